@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// A few kit parts drawn one after the other around a common anchor point
+// (for a character, the point between the feet).
+struct Figure
+{
+    QString who;
+    QStringList parts;
+    QPointF at;
+};
+
+struct Bubble
+{
+    QString text;
+    QPointF center;
+    qreal textWidth = 0;
+    QString speaker;
+};
+
+struct SceneEntry
+{
+    QString file;
+    QList<Figure> figures;
+    QList<Bubble> bubbles;
+};
+
+struct SceneTable
+{
+    QSize size;
+    QStringList backdrop;
+    // Where each character's mouth is, measured from the figure's anchor.
+    QMap<QString, QPointF> mouths;
+    QList<SceneEntry> scenes;
+};
+
+// Reads the composition table; on failure returns false and says why in *error.
+bool loadSceneTable(const QString &path, SceneTable *table, QString *error);
