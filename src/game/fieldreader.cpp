@@ -37,11 +37,10 @@ FieldReader::Status FieldReader::next(QByteArray *field)
         if (isBlank(c))
             continue;
         if (isLineEnd(c)) {
+            const bool afterComma = m_last == Delimiter::Comma;
             endLine(c);
-            if (m_last == Delimiter::Comma) {
-                m_last = Delimiter::LineEnd;
+            if (afterComma)
                 return Status::Field;
-            }
             continue;
         }
         if (c == '"')
@@ -67,6 +66,7 @@ FieldReader::Status FieldReader::readQuoted(QByteArray *field)
 
 FieldReader::Status FieldReader::readPlain(QByteArray *field)
 {
+    bool blanksDropped = false;
     char c;
     while (getByte(&c)) {
         if (c == ',' || isLineEnd(c)) {
@@ -77,12 +77,16 @@ FieldReader::Status FieldReader::readPlain(QByteArray *field)
             chopBlanks(field);
             return Status::Field;
         }
+        // Blanks dropped at the limit belong to the phrase after all once more follows.
+        if (blanksDropped && !isBlank(c))
+            return Status::TooLong;
         field->append(c);
         if (field->size() > m_maxBytes) {
             // Trailing blanks are no part of the phrase, so only the rest counts.
             chopBlanks(field);
             if (field->size() > m_maxBytes)
                 return Status::TooLong;
+            blanksDropped = true;
         }
     }
     chopBlanks(field);

@@ -40,7 +40,8 @@ bool loadWordList(GameState &state, const QString &folder, QString *errorMessage
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (file.error() == QFileDevice::PermissionsError)
+        // QFile reports a refused open as a plain OpenError, so ask the file system.
+        if (!QFileInfo(path).isReadable())
             return fail(errorMessage, path, QStringLiteral("access to it was refused."));
         return fail(errorMessage, path,
                     QStringLiteral("it could not be opened (%1).").arg(file.errorString()));
