@@ -22,23 +22,27 @@ QImage ScenePainter::paint(const SceneEntry &scene, QString *error) const
         if (!drawPart(&painter, part, QPointF(), error))
             return {};
     }
-    QMap<QString, QPointF> mouths;
+    QMap<QString, Speaker> speakers;
     for (const Figure &figure : scene.figures) {
         for (const QString &part : figure.parts) {
             if (!drawPart(&painter, part, figure.at, error))
                 return {};
         }
-        if (!figure.who.isEmpty())
-            mouths.insert(figure.who, figure.at + m_table.mouths.value(figure.who));
+        if (!figure.who.isEmpty()) {
+            const Speaker placed = m_table.speakers.value(figure.who);
+            speakers.insert(figure.who,
+                            Speaker {figure.at + placed.mouth, figure.at + placed.headCenter,
+                                     placed.headRadius});
+        }
     }
     for (const Bubble &bubble : scene.bubbles) {
-        if (!mouths.contains(bubble.speaker)) {
+        if (!speakers.contains(bubble.speaker)) {
             *error =
                 QString("%1: nobody called \"%2\" speaks here").arg(scene.file, bubble.speaker);
             return {};
         }
         drawSpeechBubble(&painter, bubble.text, bubble.center, bubble.textWidth,
-                         mouths.value(bubble.speaker));
+                         speakers.value(bubble.speaker));
     }
     return image;
 }

@@ -33,6 +33,12 @@ Bubble bubbleFrom(const QJsonObject &object)
                    object.value("width").toDouble(), object.value("speaker").toString()};
 }
 
+Speaker speakerFrom(const QJsonObject &object)
+{
+    return Speaker {pointFrom(object.value("mouth")), pointFrom(object.value("head")),
+                    object.value("headRadius").toDouble()};
+}
+
 SceneEntry sceneFrom(const QJsonObject &object)
 {
     SceneEntry scene;
@@ -63,9 +69,9 @@ bool loadSceneTable(const QString &path, SceneTable *table, QString *error)
     const QPointF size = pointFrom(root.value("size"));
     table->size = QSize(int(size.x()), int(size.y()));
     table->backdrop = stringsFrom(root.value("backdrop"));
-    const QJsonObject mouths = root.value("mouths").toObject();
-    for (auto it = mouths.begin(); it != mouths.end(); ++it)
-        table->mouths.insert(it.key(), pointFrom(it.value()));
+    const QJsonObject speakers = root.value("speakers").toObject();
+    for (auto it = speakers.begin(); it != speakers.end(); ++it)
+        table->speakers.insert(it.key(), speakerFrom(it.value().toObject()));
     for (const QJsonValue &scene : root.value("scenes").toArray())
         table->scenes.append(sceneFrom(scene.toObject()));
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "speechbubble.h"
+
 #include <QList>
 #include <QMap>
 #include <QPointF>
@@ -35,8 +37,8 @@ struct SceneTable
 {
     QSize size;
     QStringList backdrop;
-    // Where each character's mouth is, measured from the figure's anchor.
-    QMap<QString, QPointF> mouths;
+    // Each character's mouth and head, measured from the figure's anchor.
+    QMap<QString, Speaker> speakers;
     QList<SceneEntry> scenes;
 };
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -21,20 +22,34 @@ QFont letteringFont()
     return font;
 }
 
-// The tail is a curved wedge from inside the bubble to a point a little short
-// of the mouth, so it never covers the speaker's face.
-QPainterPath tailPath(QPointF center, QPointF mouth)
+// Where the line from the bubble to the mouth first touches the speaker's head, so the
+// tail ends at the head's edge and never covers the face.
+QPointF tailTip(QPointF center, const Speaker &speaker)
 {
-    QLineF toMouth(center, mouth);
-    toMouth.setLength(std::max(0.0, toMouth.length() - 12));
-    const QPointF tip = toMouth.p2();
-    const QLineF across = toMouth.normalVector().unitVector();
-    const QPointF half = (across.p2() - across.p1()) * 11;
+    const QPointF direction = speaker.mouth - center;
+    const QPointF fromHead = center - speaker.headCenter;
+    // Solve |center + t * direction - headCenter| = headRadius for the smaller t.
+    const qreal a = QPointF::dotProduct(direction, direction);
+    const qreal b = 2 * QPointF::dotProduct(direction, fromHead);
+    const qreal c =
+        QPointF::dotProduct(fromHead, fromHead) - speaker.headRadius * speaker.headRadius;
+    const qreal discriminant = b * b - 4 * a * c;
+    if (a == 0 || discriminant < 0)
+        return speaker.mouth;
+    const qreal t = (-b - std::sqrt(discriminant)) / (2 * a);
+    return center + direction * std::clamp(t, 0.0, 1.0);
+}
+
+// A curved wedge from inside the bubble to the tip.
+QPainterPath tailPath(QPointF center, QPointF tip)
+{
+    const QLineF across = QLineF(center, tip).normalVector().unitVector();
+    const QPointF half = (across.p2() - across.p1()) * 10;
     const QPointF bend = (tip - center) * 0.55 + center;
     QPainterPath tail;
     tail.moveTo(center + half);
-    tail.quadTo(bend + half * 0.4, tip);
-    tail.quadTo(bend - half * 0.4, center - half);
+    tail.quadTo(bend + half * 0.35, tip);
+    tail.quadTo(bend - half * 0.35, center - half);
     tail.closeSubpath();
     return tail;
 }
@@ -42,7 +57,7 @@ QPainterPath tailPath(QPointF center, QPointF mouth)
 } // namespace
 
 void drawSpeechBubble(QPainter *painter, const QString &text, QPointF center, qreal textWidth,
-                      QPointF mouth)
+                      const Speaker &speaker)
 {
     painter->save();
     const QFont font = letteringFont();
@@ -56,7 +71,7 @@ void drawSpeechBubble(QPainter *painter, const QString &text, QPointF center, qr
     const qreal ry = textRect.height() / 2 * 1.3 + 9;
     QPainterPath outline;
     outline.addEllipse(center, rx, ry);
-    outline = outline.united(tailPath(center, mouth));
+    outline = outline.united(tailPath(center, tailTip(center, speaker)));
 
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(inkColor, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
