@@ -1,11 +1,11 @@
 #include "messagebox.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 
-void messageBox(const QString &text)
+void messageBox(QWidget *owner, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, QApplication::activeWindow());
+                    QMessageBox::Ok, owner);
     box.exec();
 }

@@ -10,6 +10,7 @@
 struct SeenBox
 {
     bool found = false;
+    QWidget *owner = nullptr;
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::Information;
@@ -39,21 +40,29 @@ void tst_MessageBox::initTestCase()
 
 void tst_MessageBox::showsTextUntitledWithOnlyOk_data()
 {
+    QTest::addColumn<bool>("owned");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("warning") << QStringLiteral("Try guessing with only ONE LETTER, you idiot!");
-    QTest::newRow("two lines") << QStringLiteral("first line\nsecond line");
+    QTest::newRow("warning over its window")
+        << true << QStringLiteral("Try guessing with only ONE LETTER, you idiot!");
+    QTest::newRow("two lines, no owner") << false << QStringLiteral("first line\nsecond line");
 }
 
 void tst_MessageBox::showsTextUntitledWithOnlyOk()
 {
+    QFETCH(bool, owned);
     QFETCH(QString, text);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Main"));
+    window.show();
+    QWidget *owner = owned ? &window : nullptr;
     SeenBox seen;
     armOkCloser(&seen);
 
-    messageBox(text);
+    messageBox(owner, text);
 
     QVERIFY(seen.found);
+    QCOMPARE(seen.owner, owner);
     QCOMPARE(seen.title, QStringLiteral("Tolvarin"));
     QCOMPARE(seen.text, text);
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
@@ -70,6 +79,7 @@ void tst_MessageBox::armOkCloser(SeenBox *seen)
         if (!box)
             return;
         seen->found = true;
+        seen->owner = box->parentWidget();
         seen->title = box->windowTitle();
         seen->text = box->text();
         seen->icon = box->icon();
