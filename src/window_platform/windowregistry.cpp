@@ -61,11 +61,18 @@ QWidget *WindowRegistry::adopt(std::type_index windowClass, QWidget *window)
 
 // The close box and the keyboard's close command reach a window as a close
 // event; sending it on to the same unload as the window's own OK button makes
-// both one going-away event.
+// both one going-away event. A disabled window takes no input, and its close
+// box is input too: it stays.
 bool WindowRegistry::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Close && watched->isWidgetType())
-        unload(static_cast<QWidget *>(watched));
+    if (event->type() != QEvent::Close || !watched->isWidgetType())
+        return false;
+    auto *window = static_cast<QWidget *>(watched);
+    if (!window->isEnabled()) {
+        event->ignore();
+        return true;
+    }
+    unload(window);
     return false;
 }
 

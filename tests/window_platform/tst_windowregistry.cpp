@@ -100,6 +100,7 @@ private slots:
     void reachingAgainLoadsAfresh();
     void goingAwayRunsOnceWhicheverWayItCloses_data();
     void goingAwayRunsOnceWhicheverWayItCloses();
+    void disabledWindowIgnoresItsCloseBox();
     void windowDeletedElsewhereIsNotLoaded();
     void windowWithoutStepsLoadsAndUnloads();
     void showModelessLoadsBeforeShowing();
@@ -217,6 +218,25 @@ void tst_WindowRegistry::goingAwayRunsOnceWhicheverWayItCloses()
     QVERIFY(!isLoaded<TestWindow>());
     deleteUnloadedWindows();
     QVERIFY(window.isNull());
+    QCOMPARE(TestWindow::goneAway, 1);
+}
+
+void tst_WindowRegistry::disabledWindowIgnoresItsCloseBox()
+{
+    QPointer<TestWindow> window = showModeless<TestWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->setEnabled(false);
+
+    QVERIFY(!window->close());
+    window->windowHandle()->close();
+
+    QVERIFY(isLoaded<TestWindow>());
+    QVERIFY(window->isVisible());
+    QCOMPARE(TestWindow::goneAway, 0);
+
+    window->setEnabled(true);
+    QVERIFY(window->close());
+    QVERIFY(!isLoaded<TestWindow>());
     QCOMPARE(TestWindow::goneAway, 1);
 }
 

@@ -1,0 +1,256 @@
+#include "frmmaingame.h"
+
+#include "endprogram.h"
+#include "guess.h"
+#include "messagebox.h"
+#include "newgame.h"
+#include "showscene.h"
+#include "wordlist.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+const QSize clientSize(627, 485);
+
+QFont namedFont(const char *family, qreal pointSize, bool bold = false)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+// Captions draw on an opaque ground, left-aligned, wrapped at blanks and cut below.
+QLabel *makeLabel(QWidget *area, const QString &name, const QString &caption, QRect place,
+                  const QFont &font)
+{
+    auto *label = new QLabel(caption, area);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setAutoFillBackground(true);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *area, const QString &name, const QString &caption, QRect place)
+{
+    auto *button = new QPushButton(caption, area);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+frmMainGame::frmMainGame(std::unique_ptr<DrawSource> draws)
+    : m_draws(std::move(draws))
+{
+    setWindowTitle(QStringLiteral("Japanese Kelvoru Tolvarin"));
+    setWindowIcon(QIcon(QStringLiteral(":/icon/tolvarin.png")));
+    createControls();
+    createMenus();
+    resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+}
+
+frmMainGame::~frmMainGame() = default;
+
+void frmMainGame::createControls()
+{
+    // Controls keep their places whatever the window's size: no layout.
+    auto *area = new QWidget(this);
+    setCentralWidget(area);
+
+    imgNUCE = new QLabel(area);
+    imgNUCE->setObjectName(QStringLiteral("imgNUCE"));
+    imgNUCE->setGeometry(56, 8, 510, 322);
+    imgNUCE->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    imgNUCE->setLineWidth(2);
+    imgNUCE->setScaledContents(true);
+    QPixmap blank(506, 318);
+    blank.fill(Qt::white);
+    imgNUCE->setPixmap(blank);
+
+    const QFont letterFont = namedFont("Comic Sans MS", 18, true);
+    for (int k = 1; k <= maxPhraseLength; ++k) {
+        lblLetters[k] =
+            makeLabel(area, QStringLiteral("lblLetters(%1)").arg(k), QStringLiteral("_"),
+                      QRect(16 + 24 * (k - 1), 336, 25, 33), letterFont);
+    }
+    lblEnter = makeLabel(area, QStringLiteral("lblEnter"), QStringLiteral("Enter a Character:"),
+                         QRect(112, 376, 201, 33), namedFont("Comic Sans MS", 15.75, true));
+
+    txtTry = new QLineEdit(area);
+    txtTry->setObjectName(QStringLiteral("txtTry"));
+    txtTry->setGeometry(320, 376, 41, 33);
+    txtTry->setFont(namedFont("Times New Roman", 21.75));
+    txtTry->setMaxLength(std::numeric_limits<int>::max());
+
+    cmdGuess = makeButton(area, QStringLiteral("cmdGuess"), QStringLiteral("Try Guess!"),
+                          QRect(368, 376, 89, 33));
+    cmdGameOver = makeButton(area, QStringLiteral("cmdGameOver"), QStringLiteral("I Give Up!"),
+                             QRect(464, 376, 81, 33));
+    Label1 = makeLabel(area, QStringLiteral("Label1"), QStringLiteral("Letters That Don't Match:"),
+                       QRect(176, 424, 137, 57), namedFont("Comic Sans MS", 12, true));
+
+    txtNotMatch = new QPlainTextEdit(area);
+    txtNotMatch->setObjectName(QStringLiteral("txtNotMatch"));
+    txtNotMatch->setGeometry(288, 424, 137, 49);
+    txtNotMatch->setFont(namedFont("MS Sans Serif", 13.5));
+    txtNotMatch->setEnabled(false);
+    txtNotMatch->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtNotMatch->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtNotMatch->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtNotMatch->raise(); // it stands in front of the label it overlaps
+
+    setTabOrder(cmdGuess, txtTry);
+    setTabOrder(txtTry, cmdGameOver);
+    cmdGuess->setFocus();
+
+    connect(cmdGuess, &QPushButton::clicked, this, &frmMainGame::tryGuess);
+    connect(cmdGameOver, &QPushButton::clicked, this, &frmMainGame::giveUp);
+}
+
+void frmMainGame::createMenus()
+{
+    auto addEntry = [this](QMenu *menu, const char *name, const QString &caption) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    auto addSeparator = [](QMenu *menu, const char *name) {
+        menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+    };
+
+    QMenu *mnuFile = menuBar()->addMenu(tr("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    connect(addEntry(mnuFile, "mnuFileNewgame", tr("&New Game")), &QAction::triggered, this,
+            &frmMainGame::newGame);
+    addSeparator(mnuFile, "mnuSep1");
+    QMenu *mnuFileOptions = mnuFile->addMenu(tr("&Level"));
+    mnuFileOptions->setObjectName(QStringLiteral("mnuFileOptions"));
+    for (const Level &level : levels) {
+        const qint16 missLimit = level.missLimit;
+        connect(addEntry(mnuFileOptions, level.entryName, tr(level.caption)), &QAction::triggered,
+                this, [this, missLimit] { chooseLevel(missLimit); });
+    }
+    addSeparator(mnuFile, "mnusep2");
+    connect(addEntry(mnuFile, "mnuFileExit", tr("&Exit")), &QAction::triggered, this,
+            &frmMainGame::exitGame);
+
+    QMenu *mnuHelp = menuBar()->addMenu(tr("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    addEntry(mnuHelp, "mnuHelpHowTo", tr("How To Play..."));
+    addSeparator(mnuHelp, "mnusep3");
+    addEntry(mnuHelp, "mnuHelpAbout", tr("&About"));
+}
+
+void frmMainGame::load()
+{
+    QString errorMessage;
+    if (!loadFirstGame(QCoreApplication::applicationDirPath(), &errorMessage)) {
+        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                        errorMessage, QMessageBox::Ok);
+        box.exec();
+        endProgram(1);
+    }
+}
+
+bool frmMainGame::loadFirstGame(const QString &wordListFolder, QString *errorMessage)
+{
+    if (!m_draws)
+        m_draws = std::make_unique<ClockSeededDraws>();
+    if (!loadWordList(m_game, wordListFolder, errorMessage))
+        return false;
+    startGame(m_game, *m_draws);
+    setMissLimit(m_game, startingMissLimit);
+    showNewGame();
+    // Centred when first shown.
+    QRect frame(QPoint(), size());
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+    return true;
+}
+
+void frmMainGame::showNewGame()
+{
+    const int length = phraseLength(m_game);
+    for (int p = 1; p <= maxPhraseLength; ++p) {
+        lblLetters[p]->setVisible(p <= length);
+        if (p <= length) {
+            const bool space = m_game.wordLetters[p] == QLatin1String(" ");
+            lblLetters[p]->setText(space ? QStringLiteral(" ") : QStringLiteral("_"));
+        }
+    }
+    txtNotMatch->setPlainText(m_game.missedLetters);
+    showScene(newGameScene);
+    cmdGuess->setEnabled(true);
+}
+
+void frmMainGame::showScene(Scene scene)
+{
+    ::showScene(imgNUCE, scene);
+}
+
+void frmMainGame::newGame()
+{
+    startGame(m_game, *m_draws);
+    showNewGame();
+}
+
+void frmMainGame::chooseLevel(qint16 missLimit)
+{
+    setMissLimit(m_game, missLimit);
+}
+
+void frmMainGame::exitGame()
+{
+    endProgram(0);
+}
+
+void frmMainGame::tryGuess()
+{
+    const GuessResult result = evaluateGuess(m_game, txtTry->text());
+    switch (result.kind) {
+    case GuessKind::Ignored:
+        txtTry->clear();
+        return;
+    case GuessKind::Rejected:
+        messageBox(this, tr("Try guessing with only ONE LETTER, you idiot!"));
+        txtTry->clear();
+        return;
+    case GuessKind::Hit:
+    case GuessKind::Miss:
+        break;
+    }
+
+    for (int p : result.revealed)
+        lblLetters[p]->setText(m_game.wordLetters[p]);
+    txtTry->clear();
+    if (result.kind == GuessKind::Miss)
+        txtNotMatch->setPlainText(m_game.missedLetters);
+    if (result.scene)
+        showScene(*result.scene);
+    if (result.end != GameEnd::None)
+        cmdGuess->setEnabled(false);
+}
+
+void frmMainGame::giveUp()
+{
+    const int length = phraseLength(m_game);
+    for (int p = 1; p <= length; ++p)
+        lblLetters[p]->setText(m_game.wordLetters[p]);
+    showScene(Scene::lose());
+    cmdGuess->setEnabled(false);
+}

@@ -1,0 +1,537 @@
+#include "fontsubstitutes.h"
+#include "frmmaingame.h"
+#include "gamestate.h"
+#include "showscene.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Slots of the fixture word list.
+enum Slot {
+    Empty = 0,
+    OneLetter = 1,
+    OneSpace = 2,
+    Longest = 3,
+    TwoWords = 4,
+    UpperAtOneAndFour = 5,
+    Win = 6,
+    NoXNoQ = 7,
+};
+
+// Each game takes the next slot of a script.
+class ScriptedDraws final : public DrawSource
+{
+public:
+    explicit ScriptedDraws(QList<int> phraseSlots)
+        : m_slots(std::move(phraseSlots))
+    {
+    }
+    double next() override { return m_slots.isEmpty() ? 0.0 : m_slots.takeFirst() / 49.0; }
+
+private:
+    QList<int> m_slots;
+};
+
+struct GameWindow
+{
+    explicit GameWindow(QList<int> phraseSlots)
+        : window(std::make_unique<ScriptedDraws>(std::move(phraseSlots)))
+    {
+        QString error;
+        loaded = window.loadFirstGame(QStringLiteral(FIXTURE_DIR), &error);
+    }
+
+    template<class T>
+    T *control(const QString &name) const
+    {
+        return window.findChild<T *>(name);
+    }
+    QLabel *letter(int k) const { return control<QLabel>(QStringLiteral("lblLetters(%1)").arg(k)); }
+    QLineEdit *entry() const { return control<QLineEdit>(QStringLiteral("txtTry")); }
+    QPushButton *guessButton() const { return control<QPushButton>(QStringLiteral("cmdGuess")); }
+    QPushButton *giveUpButton() const
+    {
+        return control<QPushButton>(QStringLiteral("cmdGameOver"));
+    }
+    QString missed() const
+    {
+        return control<QPlainTextEdit>(QStringLiteral("txtNotMatch"))->toPlainText();
+    }
+    qint64 sceneKey() const
+    {
+        return control<QLabel>(QStringLiteral("imgNUCE"))->pixmap().cacheKey();
+    }
+    QAction *entryNamed(const char *name) const
+    {
+        return window.findChild<QAction *>(QString::fromLatin1(name));
+    }
+
+    void guess(const QString &text)
+    {
+        entry()->setText(text);
+        QTest::mouseClick(guessButton(), Qt::LeftButton);
+    }
+
+    // The captions of the visible labels, one character each.
+    QString labelRow() const
+    {
+        QString row;
+        for (int k = 1; k <= maxPhraseLength; ++k) {
+            if (letter(k)->isVisibleTo(&window))
+                row += letter(k)->text();
+        }
+        return row;
+    }
+
+    frmMainGame window;
+    bool loaded = false;
+};
+
+// The store's own picture of a scene, as showScene hands it out.
+qint64 pictureKey(Scene scene)
+{
+    QLabel probe;
+    showScene(&probe, scene);
+    return probe.pixmap().cacheKey();
+}
+
+} // namespace
+
+class tst_frmMainGame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void controls_data();
+    void controls();
+    void menus();
+    void resizingMovesNothing();
+
+    void labelRow_data();
+    void labelRow();
+    void shorterPhraseHidesTheRest();
+
+    void warningForTwoLetters();
+    void ignoredEntries_data();
+    void ignoredEntries();
+    void lowerCaseGuessShowsPhraseLetter();
+    void missedCharacters();
+    void winShowsWinScene();
+    void lossByMisses();
+    void giveUp_data();
+    void giveUp();
+    void levelWhileOver();
+    void newGameKeepsEntry();
+
+    void tabOrderAndInitialFocus();
+    void enterAndEscapePressNothing();
+
+    void missingWordList();
+};
+
+void tst_frmMainGame::initTestCase()
+{
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tolvarin"));
+    installFontSubstitutes();
+}
+
+void tst_frmMainGame::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("pointSize");
+    QTest::addColumn<bool>("bold");
+
+    const QString comic = QStringLiteral("Comic Sans MS");
+    QTest::newRow("imgNUCE") << "imgNUCE"
+                             << "" << QRect(56, 8, 510, 322) << "" << 0.0 << false;
+    QTest::newRow("lblLetters(1)") << "lblLetters(1)"
+                                   << "_" << QRect(16, 336, 25, 33) << comic << 18.0 << true;
+    QTest::newRow("lblLetters(13)") << "lblLetters(13)"
+                                    << "_" << QRect(304, 336, 25, 33) << comic << 18.0 << true;
+    QTest::newRow("lblLetters(25)") << "lblLetters(25)"
+                                    << "_" << QRect(592, 336, 25, 33) << comic << 18.0 << true;
+    QTest::newRow("lblEnter") << "lblEnter"
+                              << "Enter a Character:" << QRect(112, 376, 201, 33) << comic << 15.75
+                              << true;
+    QTest::newRow("txtTry") << "txtTry"
+                            << "" << QRect(320, 376, 41, 33) << "Times New Roman" << 21.75 << false;
+    QTest::newRow("cmdGuess") << "cmdGuess"
+                              << "Try Guess!" << QRect(368, 376, 89, 33) << "" << 0.0 << false;
+    QTest::newRow("cmdGameOver") << "cmdGameOver"
+                                 << "I Give Up!" << QRect(464, 376, 81, 33) << "" << 0.0 << false;
+    QTest::newRow("Label1") << "Label1"
+                            << "Letters That Don't Match:" << QRect(176, 424, 137, 57) << comic
+                            << 12.0 << true;
+    QTest::newRow("txtNotMatch") << "txtNotMatch"
+                                 << "" << QRect(288, 424, 137, 49) << "MS Sans Serif" << 13.5
+                                 << false;
+}
+
+void tst_frmMainGame::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRect, place);
+    QFETCH(QString, family);
+    QFETCH(qreal, pointSize);
+    QFETCH(bool, bold);
+
+    GameWindow game({Longest});
+    QVERIFY(game.loaded);
+    auto *control = game.control<QWidget>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), place);
+    QCOMPARE(control->parentWidget(), game.window.centralWidget());
+    if (auto *label = qobject_cast<QLabel *>(control); label && !text.isEmpty())
+        QCOMPARE(label->text(), text);
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        QCOMPARE(button->text(), text);
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    }
+    if (!family.isEmpty()) {
+        QCOMPARE(control->font().family(), family);
+        QCOMPARE(control->font().pointSizeF(), pointSize);
+        QCOMPARE(control->font().bold(), bold);
+    }
+}
+
+void tst_frmMainGame::menus()
+{
+    GameWindow game({Longest});
+    QCOMPARE(game.window.windowTitle(), QStringLiteral("Japanese Kelvoru Tolvarin"));
+
+    QStringList captions;
+    const QList<QAction *> menuBar = game.window.menuBar()->actions();
+    for (QAction *top : menuBar) {
+        captions << top->text();
+        for (QAction *entry : top->menu()->actions()) {
+            captions << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+            QVERIFY(entry->shortcut().isEmpty());
+            QVERIFY(!entry->isCheckable());
+            if (entry->menu()) {
+                for (QAction *level : entry->menu()->actions())
+                    captions << level->text();
+            }
+        }
+    }
+    const QStringList expected {"&File",          "&New Game", "-",     "&Level", "Easy",
+                                "Normal",         "Hard",      "-",     "&Exit",  "&Help",
+                                "How To Play...", "-",         "&About"};
+    QCOMPARE(captions, expected);
+    for (const char *name :
+         {"mnuFileNewgame", "mnuSep1", "mnuFileLevelEasy", "mnuFileLevelNormal", "mnuFilelevelHard",
+          "mnusep2", "mnuFileExit", "mnuHelpHowTo", "mnusep3", "mnuHelpAbout"}) {
+        QVERIFY2(game.entryNamed(name), name);
+    }
+}
+
+void tst_frmMainGame::resizingMovesNothing()
+{
+    GameWindow game({Longest});
+    game.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game.window));
+    QCOMPARE(game.window.centralWidget()->size(), QSize(627, 485));
+    game.window.resize(900, 700);
+    QTRY_COMPARE(game.window.size(), QSize(900, 700));
+    QCOMPARE(game.control<QWidget>("imgNUCE")->geometry(), QRect(56, 8, 510, 322));
+    QCOMPARE(game.letter(25)->geometry(), QRect(592, 336, 25, 33));
+    QCOMPARE(game.control<QWidget>("txtNotMatch")->geometry(), QRect(288, 424, 137, 49));
+}
+
+void tst_frmMainGame::labelRow_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("empty phrase") << int(Empty) << "";
+    QTest::newRow("one letter") << int(OneLetter) << "_";
+    QTest::newRow("one space") << int(OneSpace) << " ";
+    QTest::newRow("25 characters") << int(Longest) << QString(25, u'_');
+    QTest::newRow("two words") << int(TwoWords) << "__ ___";
+}
+
+void tst_frmMainGame::labelRow()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, row);
+
+    GameWindow game({slot});
+    QVERIFY(game.loaded);
+    QCOMPARE(game.labelRow(), row);
+    for (int k = 1; k <= maxPhraseLength; ++k)
+        QCOMPARE(game.letter(k)->isVisibleTo(&game.window), k <= row.size());
+    QCOMPARE(game.sceneKey(), pictureKey(Scene::frame(0)));
+    QVERIFY(game.guessButton()->isEnabled());
+    QCOMPARE(game.window.gameState().missLimit, qint16(7));
+}
+
+void tst_frmMainGame::shorterPhraseHidesTheRest()
+{
+    GameWindow game({Longest, TwoWords});
+    game.guess(QStringLiteral("A"));
+    game.entryNamed("mnuFileNewgame")->trigger();
+    QCOMPARE(game.labelRow(), QStringLiteral("__ ___"));
+    QVERIFY(!game.letter(7)->isVisibleTo(&game.window));
+    QVERIFY(!game.letter(25)->isVisibleTo(&game.window));
+}
+
+void tst_frmMainGame::warningForTwoLetters()
+{
+    GameWindow game({TwoWords});
+    game.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game.window));
+    const qint64 scene = game.sceneKey();
+
+    QString shownText, shownTitle, entryWhileShown;
+    QMessageBox::Icon shownIcon = QMessageBox::Critical;
+    QMessageBox::StandardButtons shownButtons;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        closer.stop();
+        shownText = box->text();
+        shownTitle = box->windowTitle();
+        shownIcon = box->icon();
+        shownButtons = box->standardButtons();
+        entryWhileShown = game.entry()->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    closer.start(10);
+    game.guess(QStringLiteral("go"));
+
+    QCOMPARE(shownText, QStringLiteral("Try guessing with only ONE LETTER, you idiot!"));
+    QCOMPARE(shownTitle, QStringLiteral("Tolvarin"));
+    QCOMPARE(shownIcon, QMessageBox::NoIcon);
+    QCOMPARE(shownButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(entryWhileShown, QStringLiteral("go"));
+    QCOMPARE(game.entry()->text(), QString());
+    QCOMPARE(game.labelRow(), QStringLiteral("__ ___"));
+    QCOMPARE(game.missed(), QString());
+    QCOMPARE(game.sceneKey(), scene);
+    QVERIFY(game.guessButton()->isEnabled());
+    QCOMPARE(game.window.gameState().missCount, qint16(0));
+}
+
+void tst_frmMainGame::ignoredEntries_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("empty") << "";
+    QTest::newRow("space") << " ";
+    QTest::newRow("space then letter") << " G";
+}
+
+void tst_frmMainGame::ignoredEntries()
+{
+    QFETCH(QString, entry);
+    GameWindow game({TwoWords});
+    const qint64 scene = game.sceneKey();
+    game.guess(entry);
+    QCOMPARE(game.entry()->text(), QString());
+    QCOMPARE(game.labelRow(), QStringLiteral("__ ___"));
+    QCOMPARE(game.missed(), QString());
+    QCOMPARE(game.sceneKey(), scene);
+    QVERIFY(game.guessButton()->isEnabled());
+}
+
+void tst_frmMainGame::lowerCaseGuessShowsPhraseLetter()
+{
+    GameWindow game({UpperAtOneAndFour});
+    game.guess(QStringLiteral("a"));
+    QCOMPARE(game.labelRow(), QStringLiteral("A__A ____"));
+    QCOMPARE(game.letter(1)->text(), QStringLiteral("A"));
+    QCOMPARE(game.letter(4)->text(), QStringLiteral("A"));
+    QCOMPARE(game.entry()->text(), QString());
+}
+
+void tst_frmMainGame::missedCharacters()
+{
+    GameWindow game({NoXNoQ});
+    game.guess(QStringLiteral("x"));
+    QCOMPARE(game.sceneKey(), pictureKey(Scene::frame(1)));
+    game.guess(QStringLiteral("q"));
+    QCOMPARE(game.missed(), QStringLiteral("xq"));
+    QCOMPARE(game.sceneKey(), pictureKey(Scene::frame(2)));
+    game.guess(QStringLiteral("x"));
+    QCOMPARE(game.missed(), QStringLiteral("xqx"));
+    QCOMPARE(game.sceneKey(), pictureKey(Scene::frame(6)));
+    QCOMPARE(game.entry()->text(), QString());
+    QVERIFY(game.guessButton()->isEnabled());
+}
+
+void tst_frmMainGame::winShowsWinScene()
+{
+    GameWindow game({Win});
+    game.guess(QStringLiteral("w"));
+    game.guess(QStringLiteral("n"));
+    QVERIFY(game.guessButton()->isEnabled());
+    game.guess(QStringLiteral("i"));
+    QCOMPARE(game.labelRow(), QStringLiteral("Win"));
+    QCOMPARE(game.sceneKey(), pictureKey(Scene::win()));
+    QVERIFY(!game.guessButton()->isEnabled());
+    QVERIFY(game.giveUpButton()->isEnabled());
+}
+
+void tst_frmMainGame::lossByMisses()
+{
+    GameWindow game({TwoWords});
+    game.entryNamed("mnuFilelevelHard")->trigger();
+    game.guess(QStringLiteral("G"));
+    game.guess(QStringLiteral("z"));
+    QCOMPARE(game.sceneKey(), pictureKey(Scene::frame(2)));
+    game.guess(QStringLiteral("y"));
+    QCOMPARE(game.sceneKey(), pictureKey(Scene::frame(13)));
+    QVERIFY(game.guessButton()->isEnabled());
+    game.guess(QStringLiteral("k"));
+    QCOMPARE(game.sceneKey(), pictureKey(Scene::lose()));
+    QVERIFY(!game.guessButton()->isEnabled());
+    QCOMPARE(game.labelRow(), QStringLiteral("G_ ___"));
+    QCOMPARE(game.missed(), QStringLiteral("zyk"));
+
+    QTest::mouseClick(game.giveUpButton(), Qt::LeftButton);
+    QCOMPARE(game.labelRow(), QStringLiteral("Go Far"));
+    QCOMPARE(game.sceneKey(), pictureKey(Scene::lose()));
+}
+
+void tst_frmMainGame::giveUp_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QStringList>("guesses");
+    QTest::addColumn<int>("giveUps");
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("before any guess") << int(TwoWords) << QStringList() << 1 << "Go Far";
+    QTest::newRow("mid-game") << int(TwoWords) << QStringList {"o", "z"} << 1 << "Go Far";
+    QTest::newRow("twice in a row") << int(TwoWords) << QStringList {"z"} << 2 << "Go Far";
+    QTest::newRow("after a win") << int(Win) << QStringList {"w", "i", "n"} << 1 << "Win";
+    QTest::newRow("empty phrase") << int(Empty) << QStringList() << 1 << "";
+}
+
+void tst_frmMainGame::giveUp()
+{
+    QFETCH(int, slot);
+    QFETCH(QStringList, guesses);
+    QFETCH(int, giveUps);
+    QFETCH(QString, row);
+
+    GameWindow game({slot});
+    for (const QString &g : guesses)
+        game.guess(g);
+    const QString missed = game.missed();
+    const GameState before = game.window.gameState();
+    game.entry()->setText(QStringLiteral("k"));
+    for (int i = 0; i < giveUps; ++i)
+        QTest::mouseClick(game.giveUpButton(), Qt::LeftButton);
+
+    QCOMPARE(game.labelRow(), row);
+    QCOMPARE(game.sceneKey(), pictureKey(Scene::lose()));
+    QVERIFY(!game.guessButton()->isEnabled());
+    QCOMPARE(game.entry()->text(), QStringLiteral("k"));
+    QCOMPARE(game.missed(), missed);
+    QCOMPARE(game.window.gameState().letterShown, before.letterShown);
+    QCOMPARE(game.window.gameState().missCount, before.missCount);
+}
+
+void tst_frmMainGame::levelWhileOver()
+{
+    GameWindow game({TwoWords, TwoWords});
+    QTest::mouseClick(game.giveUpButton(), Qt::LeftButton);
+    const qint64 scene = game.sceneKey();
+    game.entryNamed("mnuFileLevelEasy")->trigger();
+    QVERIFY(!game.guessButton()->isEnabled());
+    QCOMPARE(game.sceneKey(), scene);
+    QCOMPARE(game.labelRow(), QStringLiteral("Go Far"));
+    QCOMPARE(game.window.gameState().missLimit, qint16(14));
+
+    game.entryNamed("mnuFileNewgame")->trigger();
+    QVERIFY(game.guessButton()->isEnabled());
+    QCOMPARE(game.window.gameState().missLimit, qint16(14));
+}
+
+void tst_frmMainGame::newGameKeepsEntry()
+{
+    GameWindow game({NoXNoQ, TwoWords});
+    game.guess(QStringLiteral("x"));
+    game.entry()->setText(QStringLiteral("r"));
+    game.entryNamed("mnuFileNewgame")->trigger();
+    QCOMPARE(game.entry()->text(), QStringLiteral("r"));
+    QCOMPARE(game.labelRow(), QStringLiteral("__ ___"));
+    QCOMPARE(game.missed(), QString());
+    QCOMPARE(game.sceneKey(), pictureKey(Scene::frame(0)));
+    QVERIFY(game.guessButton()->isEnabled());
+}
+
+void tst_frmMainGame::tabOrderAndInitialFocus()
+{
+    GameWindow game({TwoWords});
+    game.window.show();
+    game.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&game.window));
+    QCOMPARE(QApplication::focusWidget(), game.guessButton());
+
+    const QList<QWidget *> forward {game.entry(), game.giveUpButton(), game.guessButton()};
+    for (QWidget *next : forward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), game.giveUpButton());
+
+    // A guess moves no focus.
+    game.guessButton()->setFocus();
+    game.guess(QStringLiteral("o"));
+    QCOMPARE(QApplication::focusWidget(), game.guessButton());
+}
+
+void tst_frmMainGame::enterAndEscapePressNothing()
+{
+    GameWindow game({TwoWords});
+    game.window.show();
+    game.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&game.window));
+    QSignalSpy guesses(game.guessButton(), &QPushButton::clicked);
+    QSignalSpy giveUps(game.giveUpButton(), &QPushButton::clicked);
+
+    game.entry()->setFocus();
+    QTest::keyClicks(game.entry(), QStringLiteral("z"));
+    QTest::keyClick(game.entry(), Qt::Key_Return);
+    QTest::keyClick(game.entry(), Qt::Key_Enter);
+    QTest::keyClick(game.entry(), Qt::Key_Escape);
+    QCOMPARE(guesses.count(), 0);
+    QCOMPARE(giveUps.count(), 0);
+    QCOMPARE(game.entry()->text(), QStringLiteral("z"));
+    QCOMPARE(game.missed(), QString());
+    QVERIFY(game.window.isVisible());
+}
+
+void tst_frmMainGame::missingWordList()
+{
+    QTemporaryDir empty;
+    frmMainGame window(std::make_unique<ScriptedDraws>(QList<int> {0}));
+    QString error;
+    QVERIFY(!window.loadFirstGame(empty.path(), &error));
+    QVERIFY2(error.contains(empty.path() + QStringLiteral("/wordlist.dat")), qPrintable(error));
+    QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(tst_frmMainGame)
+#include "tst_frmmaingame.moc"
