@@ -1,0 +1,390 @@
+#!/usr/bin/env bash
+# Plays the built program in an X server of its own as a player would: real
+# clicks and key presses through xdotool, and checks of what the screen shows
+# taken from screenshots. Plays one game to a win and one to a loss, leaves by
+# File > Exit, then starts the program once more without a word list.
+#
+# Usage: play.sh PROGRAM SCENE_PICTURE_FOLDER SCREENSHOT_FOLDER
+set -euo pipefail
+
+if (($# != 3)); then
+    echo "usage: $0 PROGRAM SCENE_PICTURE_FOLDER SCREENSHOT_FOLDER" >&2
+    exit 2
+fi
+program=$1
+scenes=$2
+screens=$3
+
+# Every game draws this phrase: a space in it, T twice and e three times, won by
+# the four guesses t, e, a, r; a lower-case t shows the phrase's upper-case T.
+phrase="Tea Tree"
+winning_guesses=(t e a r)
+# Letters the phrase lacks, and the frames that Normal (7 misses) shows after
+# each of them; the seventh miss loses.
+missing_guesses=(b c d f g h j)
+miss_scenes=(frame01 frame02 frame06 frame08 frame12 frame13 gamelose)
+
+main_title='^Japanese Kelvoru Tolvarin$'
+error_title='^Tolvarin$'
+client_height=485
+# The scene box's picture lies inside its 2-pixel border.
+scene_box=(58 10 506 318)
+entry_box=(320 376 41 33)
+guess_button=(368 376 89 33)
+missed_box=(288 424 137 49)
+# The label row: 25 labels on a step of 24; each label's last column lies under
+# its right-hand neighbour, so a tile of 24 columns is what a label shows.
+row_left=16
+row_top=336
+label_step=24
+label_height=33
+labels=25
+# The scene box matches a stored picture when the normalised RMSE of the two is
+# at most this; the program shows the decoded JPEG unscaled, so it is near 0.
+# Every other picture must lie at least `scene_apart` away.
+scene_match=0.01
+scene_apart=0.05
+# Seconds for the slowest expected change (the first start under sanitizers).
+patience=30
+
+magick=/usr/bin/convert
+for tool in Xvfb xdotool import compare "$magick"; do
+    command -v "$tool" >/dev/null || {
+        echo "e2e: $tool is missing" >&2
+        exit 1
+    }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$screens"
+rm -f "$screens"/*.png "$screens"/*.log
+
+fail() {
+    echo "e2e: FAILED: $*" >&2
+    if [[ -n ${program_log:-} && -s $program_log ]]; then
+        echo "e2e: the program's output:" >&2
+        cat "$program_log" >&2
+    fi
+    exit 1
+}
+
+# Runs a check until it passes or `seconds` have gone by.
+poll() {
+    local seconds=$1
+    shift
+    local end=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < end)) || return 1
+        sleep 0.1
+    done
+}
+
+# --- The X server and a clean environment -----------------------------------
+
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
+export QT_QPA_PLATFORM=xcb
+unset XAUTHORITY XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE \
+    QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_AUTO_SCREEN_SCALE_FACTOR
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
+    3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+display_written() { [[ -s $work/display ]] && grep -q '^[0-9]' "$work/display"; }
+poll 20 display_written || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(head -n1 "$work/display")
+
+# --- Screenshots and what they show -------------------------------------------
+
+screen=$work/screen.png
+shoot() { import -window root "$screen"; }
+
+# Keeps the main window's part of the last screenshot for a person to look at.
+keep() { "$magick" "$screen" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$screens/$1.png"; }
+
+# The pixel hash of a rectangle of the client area in the last screenshot.
+signature() {
+    "$magick" "$screen" -crop "$3x$4+$((cx + $1))+$((cy + $2))" +repage -format '%#' info:
+}
+
+# Normalised RMSE between two pictures; compare exits with 1 when they differ.
+rmse() {
+    { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | sed -n 's/.*(\(.*\)).*/\1/p'
+}
+
+# Normalised RMSE between the scene box and a stored picture.
+scene_distance() {
+    "$magick" "$screen" -crop "${scene_box[2]}x${scene_box[3]}+$((cx + scene_box[0]))+$((cy + scene_box[1]))" \
+        +repage "$work/scene.png"
+    rmse "$work/scene.png" "$work/$1.png"
+}
+
+scene_is() {
+    local distance
+    distance=$(scene_distance "$1")
+    awk -v d="$distance" -v limit="$scene_match" 'BEGIN { exit !(d != "" && d <= limit) }' ||
+        { why="the scene box is not $1 (RMSE ${distance:-?})"; return 1; }
+}
+
+# Checks that the scene box matches `$1` and that every other stored picture
+# lies far away; reports the margin.
+scene_stands_apart() {
+    local own other distance nearest=1 nearest_name=
+    own=$(scene_distance "$1")
+    for other in "${scene_names[@]}"; do
+        [[ $other == "$1" ]] && continue
+        distance=$(rmse "$work/scene.png" "$work/$other.png")
+        if awk -v d="$distance" -v n="$nearest" 'BEGIN { exit !(d < n) }'; then
+            nearest=$distance
+            nearest_name=$other
+        fi
+    done
+    echo "e2e: the scene box shows $1 at RMSE $own; the nearest other picture, $nearest_name, at $nearest"
+    awk -v d="$nearest" -v apart="$scene_apart" 'BEGIN { exit !(d >= apart) }' ||
+        fail "the scene box is as close to $nearest_name ($nearest) as to $1 ($own)"
+}
+
+# The 25 label tiles of the row, as pixel hashes.
+row_signatures() {
+    "$magick" "$screen" \
+        -crop "$((labels * label_step))x${label_height}+$((cx + row_left))+$((cy + row_top))" +repage \
+        -crop "${label_step}x${label_height}" +repage -format '%#\n' info:
+}
+
+# Checks the label row against the phrase when the characters in `$1` have been
+# guessed: a guessed position shows a tile of its own character (equal
+# characters equal tiles, different ones different tiles), an unguessed one the
+# "_" tile, the space and the positions past the phrase the bare face colour.
+row_shows() {
+    local guessed=$1 p ch sig other
+    local -a tiles
+    local -A tile_of=()
+    mapfile -t tiles < <(row_signatures)
+    ((${#tiles[@]} == labels)) || { why="the label row gave ${#tiles[@]} tiles"; return 1; }
+    for ((p = 1; p <= labels; ++p)); do
+        sig=${tiles[p - 1]}
+        ch=${phrase:p-1:1}
+        if [[ -z $ch || $ch == " " ]]; then
+            [[ $sig == "$blank" ]] || { why="label $p is not blank"; return 1; }
+        elif [[ $guessed != *"$ch"* ]]; then
+            [[ $sig == "$underscore" ]] || { why="label $p does not show \"_\""; return 1; }
+        elif [[ $sig == "$underscore" || $sig == "$blank" ]]; then
+            why="label $p does not show its character '$ch'"
+            return 1
+        elif [[ -v tile_of[$ch] ]]; then
+            [[ $sig == "${tile_of[$ch]}" ]] ||
+                { why="label $p differs from the earlier label of '$ch'"; return 1; }
+        else
+            for other in "${!tile_of[@]}"; do
+                [[ $sig != "${tile_of[$other]}" ]] ||
+                    { why="label $p ('$ch') looks like the label of '$other'"; return 1; }
+            done
+            tile_of[$ch]=$sig
+        fi
+    done
+}
+
+# The inside of the entry box, clear of its border and of the caret that stands
+# at its left edge when it is empty and has the focus: one colour when empty.
+entry_is_empty() {
+    [[ $("$magick" "$screen" -crop "32x25+$((cx + entry_box[0] + 5))+$((cy + entry_box[1] + 4))" \
+        +repage -format %k info:) == 1 ]] ||
+        { why="the entry box is not empty"; return 1; }
+}
+
+# `$1` is "empty" (as at the start of a game) or "changed" (since the last check).
+missed_box_is() {
+    local sig
+    sig=$(signature "${missed_box[@]}")
+    case $1 in
+    empty) [[ $sig == "$empty_missed" ]] || { why="the missed-characters box is not empty"; return 1; } ;;
+    changed) [[ $sig != "$last_missed" ]] || { why="the missed-characters box did not change"; return 1; } ;;
+    esac
+}
+
+# One look at the screen: the scene, the label row, the entry and missed boxes.
+screen_shows() {
+    shoot
+    scene_is "$1" && row_shows "$2" && entry_is_empty && missed_box_is "$3"
+}
+
+# Waits until the window shows what `screen_shows` describes, then keeps the
+# screenshot under `name`.
+expect() {
+    local name=$1
+    shift
+    why=
+    poll "$patience" screen_shows "$@" || {
+        keep "failed-$name"
+        fail "$name: $why (screenshot: $screens/failed-$name.png)"
+    }
+    last_missed=$(signature "${missed_box[@]}")
+    keep "$name"
+}
+
+# --- Input ------------------------------------------------------------------
+
+click_at() { # a point of the client area
+    xdotool mousemove --sync $((cx + $1)) $((cy + $2)) click 1
+}
+click_control() { click_at $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
+
+guess_with_mouse() {
+    click_control "${entry_box[@]}"
+    xdotool type -- "$1"
+    click_control "${guess_button[@]}"
+}
+
+# Focus stays on "Try Guess!" after it is pressed, so one Tab reaches the entry
+# box and Shift+Tab comes back.
+guess_with_keyboard() {
+    xdotool key Tab
+    xdotool type -- "$1"
+    xdotool key shift+Tab space
+}
+
+# Opens the File menu with Alt+F, waits until it is on screen and chooses an
+# entry by its access key.
+choose_from_file_menu() {
+    local key=$1 name=$2 closed
+    shoot
+    closed=$(signature 0 0 160 120)
+    xdotool key alt+f
+    menu_open() { shoot && [[ $(signature 0 0 160 120) != "$closed" ]]; }
+    poll "$patience" menu_open || fail "Alt+F opened no menu"
+    keep "$name"
+    xdotool key "$key"
+}
+
+# --- The program --------------------------------------------------------------
+
+# A copy, not a link: the program reads the word list beside its own file.
+start_program() { # folder, log name
+    local folder=$1
+    mkdir -p "$folder" "$work/elsewhere"
+    cp "$program" "$folder/tolvarin"
+    program_log=$screens/$2.log
+    (cd "$work/elsewhere" && exec "$folder/tolvarin") >"$program_log" 2>&1 &
+    program_pid=$!
+}
+
+has_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+
+# Waits for the program to end and sets `status` to its exit status.
+await_end() {
+    poll "$patience" has_ended || fail "the program did not end: $1"
+    status=0
+    wait "$program_pid" || status=$?
+    program_pid=
+    if grep -qE 'Sanitizer|runtime error:' "$program_log"; then
+        fail "the sanitizers reported errors"
+    fi
+}
+
+visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+
+mapfile -t scene_names < <(cd "$scenes" && ls -1 ./*.jpg | sed 's|^\./||; s|\.jpg$||')
+((${#scene_names[@]} == 16)) || fail "expected 16 scene pictures in $scenes, found ${#scene_names[@]}"
+for name in "${scene_names[@]}"; do
+    "$magick" "$scenes/$name.jpg" "$work/$name.png"
+done
+
+# --- First run: a win, then a loss, then File > Exit -------------------------
+
+game=$work/game
+mkdir -p "$game"
+for ((i = 0; i < 50; ++i)); do
+    echo "$phrase"
+done >"$game/wordlist.dat"
+start_program "$game" play
+
+main_window=
+main_window_shown() { main_window=$(visible_window "$main_title") && [[ -n $main_window ]]; }
+poll "$patience" main_window_shown || fail "the window \"Japanese Kelvoru Tolvarin\" did not appear"
+eval "$(xdotool getwindowgeometry --shell "$main_window")"
+win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
+((win_w == 627 && win_h > client_height)) ||
+    fail "the window is ${win_w}x${win_h}; a 627x$client_height client area below a menu bar was expected"
+# The menu bar sits above the client area, and no window manager adds a frame.
+cx=$win_x
+cy=$((win_y + win_h - client_height))
+echo "e2e: the window stands at $win_x,$win_y, ${win_w}x${win_h}; its client area starts at $cx,$cy"
+xdotool windowfocus --sync "$main_window"
+
+# The first game: frame 0 and a row of "_" tiles. Learn the tiles that later
+# checks compare with: an empty patch of the window, the "_" of label 1, and the
+# two text boxes while empty.
+first_look() {
+    shoot
+    scene_is frame00 || return 1
+    blank=$(signature 16 8 "$label_step" "$label_height")
+    underscore=$(signature "$row_left" "$row_top" "$label_step" "$label_height")
+    [[ $underscore != "$blank" ]] || { why="label 1 is blank"; return 1; }
+}
+poll "$patience" first_look || { keep failed-start; fail "start: $why"; }
+# An underscore is a flat stroke low in the label, whatever the font.
+read -r stroke_w stroke_h stroke_y < <("$magick" "$screen" \
+    -crop "${label_step}x${label_height}+$((cx + row_left))+$((cy + row_top))" +repage \
+    -trim -format '%w %h %Y\n' info:)
+((stroke_w >= 8 && stroke_h <= 5 && ${stroke_y#+} >= label_height / 2)) ||
+    fail "label 1 shows no \"_\" (its ink is ${stroke_w}x${stroke_h} at y ${stroke_y#+})"
+empty_missed=$(signature "${missed_box[@]}")
+scene_stands_apart frame00
+expect 01-start frame00 "" empty
+
+guessed=
+for ((i = 0; i < ${#winning_guesses[@]}; ++i)); do
+    letter=${winning_guesses[i]}
+    if ((i % 2)); then guess_with_keyboard "$letter"; else guess_with_mouse "$letter"; fi
+    guessed+=${letter^^}${letter}
+    scene=frame00
+    ((i == ${#winning_guesses[@]} - 1)) && scene=GameWin
+    expect "0$((i + 2))-hit-$letter" "$scene" "$guessed" empty
+done
+scene_stands_apart GameWin
+
+choose_from_file_menu n 06-file-menu
+expect 07-new-game frame00 "" empty
+
+for ((i = 0; i < ${#missing_guesses[@]}; ++i)); do
+    guess_with_mouse "${missing_guesses[i]}"
+    expect "$(printf '%02d' $((i + 8)))-miss-${missing_guesses[i]}" "${miss_scenes[i]}" "" changed
+done
+scene_stands_apart gamelose
+[[ $last_missed != "$empty_missed" ]] || fail "the missed-characters box is blank after a loss"
+
+choose_from_file_menu e 15-file-menu-exit
+await_end "after File > Exit"
+((status == 0)) || fail "File > Exit ended the program with status $status, not 0"
+echo "e2e: won and lost a game; File > Exit ended the program with status 0"
+
+# --- Second run: no word list --------------------------------------------------
+
+start_program "$work/no-word-list" no-word-list
+error_box=
+error_box_shown() { error_box=$(visible_window "$error_title") && [[ -n $error_box ]]; }
+poll "$patience" error_box_shown || fail "no error box titled \"Tolvarin\" appeared without a word list"
+[[ -z $(visible_window "$main_title") ]] || fail "the main window appeared without a word list"
+eval "$(xdotool getwindowgeometry --shell "$error_box")"
+box_on_screen() {
+    shoot && [[ $("$magick" "$screen" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -format '%k' info:) -gt 1 ]]
+}
+poll "$patience" box_on_screen || fail "the error box stays blank"
+"$magick" "$screen" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$screens/16-error-box.png"
+xdotool windowfocus --sync "$error_box"
+xdotool key Return
+await_end "after OK in the error box"
+((status != 0 && status < 128)) ||
+    fail "without a word list the program ended with status $status, not a plain failure"
+echo "e2e: without a word list the program showed an error box and ended with status $status"
