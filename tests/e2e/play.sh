@@ -98,12 +98,14 @@ export QT_QPA_PLATFORM=xcb
 unset XAUTHORITY XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE \
     QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_AUTO_SCREEN_SCALE_FACTOR
 
+# At 96 dots per inch Qt scales nothing, so the places of the controls are pixels.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
     3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 display_written() { [[ -s $work/display ]] && grep -q '^[0-9]' "$work/display"; }
 poll 20 display_written || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n1 "$work/display")
+DISPLAY=:$(head -n1 "$work/display")
+export DISPLAY
 
 # --- Screenshots and what they show -------------------------------------------
 
@@ -294,7 +296,11 @@ await_end() {
 
 visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
 
-mapfile -t scene_names < <(cd "$scenes" && ls -1 ./*.jpg | sed 's|^\./||; s|\.jpg$||')
+shopt -s nullglob
+scene_names=("$scenes"/*.jpg)
+shopt -u nullglob
+scene_names=("${scene_names[@]##*/}")
+scene_names=("${scene_names[@]%.jpg}")
 ((${#scene_names[@]} == 16)) || fail "expected 16 scene pictures in $scenes, found ${#scene_names[@]}"
 for name in "${scene_names[@]}"; do
     "$magick" "$scenes/$name.jpg" "$work/$name.png"
