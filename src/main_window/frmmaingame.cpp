@@ -78,9 +78,11 @@ void frmMainGame::createControls()
     imgNUCE->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     imgNUCE->setLineWidth(2);
     imgNUCE->setScaledContents(true);
-    QPixmap blank(506, 318);
+    // Never seen, since the Load step shows frame 0 first; kept in the 16-bit colour
+    // of the scene pictures, as it is still held while they are decoded.
+    QImage blank(506, 318, QImage::Format_RGB16);
     blank.fill(Qt::white);
-    imgNUCE->setPixmap(blank);
+    imgNUCE->setPixmap(QPixmap::fromImage(blank, Qt::NoFormatConversion));
 
     const QFont letterFont = namedFont("Comic Sans MS", 18, true);
     for (int k = 1; k <= maxPhraseLength; ++k) {

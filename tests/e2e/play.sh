@@ -40,9 +40,10 @@ label_step=24
 label_height=33
 labels=25
 # The scene box matches a stored picture when the normalised RMSE of the two is
-# at most this; the program shows the decoded JPEG unscaled, so it is near 0.
-# Every other picture must lie at least `scene_apart` away.
-scene_match=0.01
+# at most this; the program shows the decoded JPEG unscaled but in 16-bit colour,
+# which puts the right picture about 0.011 away. Every other picture must lie at
+# least `scene_apart` away.
+scene_match=0.025
 scene_apart=0.05
 # Seconds for the slowest expected change (the first start under sanitizers).
 patience=30
