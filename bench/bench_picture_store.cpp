@@ -13,10 +13,23 @@ class bench_PictureStore : public QObject
     Q_OBJECT
 
 private slots:
+    void firstLoad();
     void loadStore();
     void showOneScene();
 };
 
+// The load a player meets: the first in the process, with nothing decoded before.
+void bench_PictureStore::firstLoad()
+{
+    QBENCHMARK_ONCE
+    {
+        form<frmFrames>();
+    }
+    unload<frmFrames>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Loads again and again; each round maps and fills its memory anew.
 void bench_PictureStore::loadStore()
 {
     QBENCHMARK

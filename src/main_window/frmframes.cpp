@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include <cstring>
+#include <malloc.h>
 #include <sys/mman.h>
 
 namespace {
@@ -64,11 +64,26 @@ private:
     QAtomicInt m_users;
 };
 
+// 32-bit colour to 16-bit, as Qt converts it but straight into the picture's place.
+void pack(const QImage &wide, QImage *narrow)
+{
+    for (int y = 0; y < wide.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(wide.constScanLine(y));
+        auto *to = reinterpret_cast<quint16 *>(narrow->scanLine(y));
+        for (int x = 0; x < wide.width(); ++x) {
+            const QRgb pixel = from[x];
+            to[x] = quint16(((pixel >> 8) & 0xf800) | ((pixel >> 5) & 0x07e0) |
+                            ((pixel >> 3) & 0x001f));
+        }
+    }
+}
+
 // Decoded through QImageReader rather than QPixmap::load(), which would share
 // the picture through the process-wide pixmap cache: the store owns its
 // pictures, and each load of it decodes them afresh. The decoder writes 32-bit
 // colour into one scratch image that every picture reuses; a picture that cannot
-// be read gives a null pixmap, never undefined pixels.
+// be read gives a null pixmap, never undefined pixels, and one of another size or
+// kind gets memory of its own.
 class PictureDecoder
 {
 public:
@@ -90,13 +105,13 @@ public:
     {
         if (!QImageReader(fileName).read(&m_scratch))
             return QPixmap();
-        // Qt's own conversion is several times faster than painting one image on the other.
-        const QImage converted = m_scratch.convertToFormat(pictureFormat);
         // Without NoFormatConversion a pixmap would go back to 32-bit colour.
-        if (!m_block || converted.size() != QSize(pictureWidth, pictureHeight))
-            return QPixmap::fromImage(converted, Qt::NoFormatConversion);
+        if (!m_block || m_scratch.format() != QImage::Format_RGB32 ||
+            m_scratch.size() != QSize(pictureWidth, pictureHeight))
+            return QPixmap::fromImage(m_scratch.convertToFormat(pictureFormat),
+                                      Qt::NoFormatConversion);
         QImage picture = m_block->picture(index);
-        std::memcpy(picture.bits(), converted.constBits(), size_t(bytesPerPicture));
+        pack(m_scratch, &picture);
         return QPixmap::fromImage(std::move(picture), Qt::NoFormatConversion);
     }
 
@@ -116,6 +131,14 @@ frmFrames::frmFrames(QWidget *parent)
     : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Form1"));
+    decodePictures();
+    // The decoder's working memory was the last thing taken from the heap: hand it
+    // back now instead of keeping it for the rest of the run.
+    malloc_trim(0);
+}
+
+void frmFrames::decodePictures()
+{
     PictureDecoder decoder;
     for (int index = 0; index < Scene::frameCount; ++index) {
         m_frame.at(index) = addImageBox(QStringLiteral("frame(%1)").arg(index),

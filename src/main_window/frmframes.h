@@ -24,6 +24,7 @@ public:
     QLabel *GameWin() const { return m_GameWin; }
 
 private:
+    void decodePictures();
     QLabel *addImageBox(const QString &name, const QPixmap &picture);
 
     std::array<QLabel *, Scene::frameCount> m_frame {};

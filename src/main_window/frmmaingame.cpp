@@ -77,7 +77,9 @@ void frmMainGame::createControls()
     imgNUCE->setGeometry(56, 8, 510, 322);
     imgNUCE->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     imgNUCE->setLineWidth(2);
-    imgNUCE->setScaledContents(true);
+    // Inside its border the box is exactly a picture's size, so every picture fills
+    // it as it is; Qt's stretching would keep a 32-bit copy of the picture shown.
+    Q_ASSERT(imgNUCE->contentsRect().size() == QSize(506, 318));
     // Never seen, since the Load step shows frame 0 first; kept in the 16-bit colour
     // of the scene pictures, as it is still held while they are decoded.
     QImage blank(506, 318, QImage::Format_RGB16);
