@@ -118,6 +118,8 @@ private slots:
 
     void controls_data();
     void controls();
+    void namedFontsHaveDebianFaces_data();
+    void namedFontsHaveDebianFaces();
     void menus();
     void resizingMovesNothing();
 
@@ -141,6 +143,7 @@ private slots:
     void enterAndEscapePressNothing();
 
     void missingWordList();
+    void closingTheWindowEndsTheRun();
 };
 
 void tst_frmMainGame::initTestCase()
@@ -211,6 +214,26 @@ void tst_frmMainGame::controls()
         QCOMPARE(control->font().pointSizeF(), pointSize);
         QCOMPARE(control->font().bold(), bold);
     }
+}
+
+void tst_frmMainGame::namedFontsHaveDebianFaces_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("label row") << "lblLetters(1)"
+                               << "Comic Neue";
+    QTest::newRow("entry box") << "txtTry"
+                               << "Liberation Serif";
+    QTest::newRow("missed characters") << "txtNotMatch"
+                                       << "Liberation Sans";
+}
+
+void tst_frmMainGame::namedFontsHaveDebianFaces()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, face);
+    GameWindow game({Longest});
+    QCOMPARE(QFontInfo(game.control<QWidget>(control)->font()).family(), face);
 }
 
 void tst_frmMainGame::menus()
@@ -531,6 +554,19 @@ void tst_frmMainGame::missingWordList()
     QVERIFY(!window.loadFirstGame(empty.path(), &error));
     QVERIFY2(error.contains(empty.path() + QStringLiteral("/wordlist.dat")), qPrintable(error));
     QVERIFY(!window.isVisible());
+}
+
+// Last of all, as it ends the event loop of the run.
+void tst_frmMainGame::closingTheWindowEndsTheRun()
+{
+    GameWindow game({TwoWords});
+    game.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game.window));
+
+    // The picture store is loaded and hidden by now; it must not keep the run alive.
+    QTimer::singleShot(0, &game.window, &QWidget::close);
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 QTEST_MAIN(tst_frmMainGame)
