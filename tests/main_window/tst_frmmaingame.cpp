@@ -121,6 +121,7 @@ private slots:
     void namedFontsHaveDebianFaces_data();
     void namedFontsHaveDebianFaces();
     void menus();
+    void icon();
     void resizingMovesNothing();
 
     void labelRow_data();
@@ -264,6 +265,20 @@ void tst_frmMainGame::menus()
           "mnusep2", "mnuFileExit", "mnuHelpHowTo", "mnusep3", "mnuHelpAbout"}) {
         QVERIFY2(game.entryNamed(name), name);
     }
+}
+
+void tst_frmMainGame::icon()
+{
+    const QImage icon(QStringLiteral(":/icon/tolvarin.png"));
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QCOMPARE(icon.format(), QImage::Format_Indexed8);
+    QVERIFY(icon.colorCount() <= 256);
+    QVERIFY(!icon.hasAlphaChannel());
+
+    GameWindow game({Longest});
+    QCOMPARE(
+        game.window.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32),
+        icon.convertToFormat(QImage::Format_RGB32));
 }
 
 void tst_frmMainGame::resizingMovesNothing()
