@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <cstdlib>
 #include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,22 +20,26 @@ constexpr int pictureHeight = 318;
 constexpr QImage::Format pictureFormat = QImage::Format_RGB16;
 constexpr qsizetype bytesPerLine = pictureWidth * 2;
 constexpr qsizetype bytesPerPicture = bytesPerLine * pictureHeight;
+constexpr size_t hugePage = 2 * 1024 * 1024;
 
-// Faulting in fresh memory page by page costs more here than decoding the JPEGs,
-// so all sixteen pictures live in one block that is mapped with its pages already
-// in place. The block is shared by the pictures made on it and unmapped when the
-// last of them goes, wherever its pixmaps have been handed on to.
+// Touching fresh memory page by page costs more here than decoding the JPEGs,
+// so all sixteen pictures live in one block that the kernel is asked to back
+// with huge pages, which it faults in a few large steps. Once they are in, the
+// part of the last huge page that no picture uses is given back. The block is
+// shared by the pictures made on it and freed when the last of them goes,
+// wherever its pixmaps have been handed on to.
 class PictureBlock
 {
 public:
     static PictureBlock *create(int pictures)
     {
-        const size_t size = size_t(pictures * bytesPerPicture);
-        void *data = mmap(nullptr, size, PROT_READ | PROT_WRITE,
-                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        if (data == MAP_FAILED)
+        const size_t used = size_t(pictures * bytesPerPicture);
+        const size_t size = (used + hugePage - 1) / hugePage * hugePage;
+        auto *data = static_cast<uchar *>(std::aligned_alloc(hugePage, size));
+        if (!data)
             return nullptr;
-        return new PictureBlock(static_cast<uchar *>(data), size);
+        madvise(data, size, MADV_HUGEPAGE);
+        return new PictureBlock(data, size, used);
     }
 
     void hold() { m_users.ref(); }
@@ -51,16 +57,25 @@ public:
                       pictureFormat, &PictureBlock::release, this);
     }
 
+    void giveBackUnused()
+    {
+        const size_t page = size_t(sysconf(_SC_PAGESIZE));
+        const size_t kept = (m_used + page - 1) / page * page;
+        madvise(m_data + kept, m_size - kept, MADV_DONTNEED);
+    }
+
 private:
-    PictureBlock(uchar *data, size_t size)
+    PictureBlock(uchar *data, size_t size, size_t used)
         : m_data(data)
         , m_size(size)
+        , m_used(used)
     {
     }
-    ~PictureBlock() { munmap(m_data, m_size); }
+    ~PictureBlock() { std::free(m_data); }
 
     uchar *const m_data;
     const size_t m_size;
+    const size_t m_used;
     QAtomicInt m_users;
 };
 
@@ -96,8 +111,10 @@ public:
     }
     ~PictureDecoder()
     {
-        if (m_block)
+        if (m_block) {
+            m_block->giveBackUnused();
             PictureBlock::release(m_block);
+        }
     }
     Q_DISABLE_COPY_MOVE(PictureDecoder)
 
