@@ -29,13 +29,21 @@ QFont namedFont(const char *family, qreal pointSize, bool bold = false)
     return font;
 }
 
+template<class Control>
+Control *addControl(QWidget *area, const QString &name, QRect place)
+{
+    auto *control = new Control(area);
+    control->setObjectName(name);
+    control->setGeometry(place);
+    return control;
+}
+
 // Captions draw on an opaque ground, left-aligned, wrapped at blanks and cut below.
 QLabel *makeLabel(QWidget *area, const QString &name, const QString &caption, QRect place,
                   const QFont &font)
 {
-    auto *label = new QLabel(caption, area);
-    label->setObjectName(name);
-    label->setGeometry(place);
+    auto *label = addControl<QLabel>(area, name, place);
+    label->setText(caption);
     label->setFont(font);
     label->setAutoFillBackground(true);
     label->setWordWrap(true);
@@ -45,9 +53,8 @@ QLabel *makeLabel(QWidget *area, const QString &name, const QString &caption, QR
 
 QPushButton *makeButton(QWidget *area, const QString &name, const QString &caption, QRect place)
 {
-    auto *button = new QPushButton(caption, area);
-    button->setObjectName(name);
-    button->setGeometry(place);
+    auto *button = addControl<QPushButton>(area, name, place);
+    button->setText(caption);
     button->setAutoDefault(false);
     return button;
 }
@@ -72,9 +79,7 @@ void frmMainGame::createControls()
     auto *area = new QWidget(this);
     setCentralWidget(area);
 
-    imgNUCE = new QLabel(area);
-    imgNUCE->setObjectName(QStringLiteral("imgNUCE"));
-    imgNUCE->setGeometry(56, 8, 510, 322);
+    imgNUCE = addControl<QLabel>(area, QStringLiteral("imgNUCE"), QRect(56, 8, 510, 322));
     imgNUCE->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     imgNUCE->setLineWidth(2);
     // Inside its border the box is exactly a picture's size, so every picture fills
@@ -95,9 +100,7 @@ void frmMainGame::createControls()
     lblEnter = makeLabel(area, QStringLiteral("lblEnter"), QStringLiteral("Enter a Character:"),
                          QRect(112, 376, 201, 33), namedFont("Comic Sans MS", 15.75, true));
 
-    txtTry = new QLineEdit(area);
-    txtTry->setObjectName(QStringLiteral("txtTry"));
-    txtTry->setGeometry(320, 376, 41, 33);
+    txtTry = addControl<QLineEdit>(area, QStringLiteral("txtTry"), QRect(320, 376, 41, 33));
     txtTry->setFont(namedFont("Times New Roman", 21.75));
     txtTry->setMaxLength(std::numeric_limits<int>::max());
 
@@ -108,9 +111,8 @@ void frmMainGame::createControls()
     Label1 = makeLabel(area, QStringLiteral("Label1"), QStringLiteral("Letters That Don't Match:"),
                        QRect(176, 424, 137, 57), namedFont("Comic Sans MS", 12, true));
 
-    txtNotMatch = new QPlainTextEdit(area);
-    txtNotMatch->setObjectName(QStringLiteral("txtNotMatch"));
-    txtNotMatch->setGeometry(288, 424, 137, 49);
+    txtNotMatch =
+        addControl<QPlainTextEdit>(area, QStringLiteral("txtNotMatch"), QRect(288, 424, 137, 49));
     txtNotMatch->setFont(namedFont("MS Sans Serif", 13.5));
     txtNotMatch->setEnabled(false);
     txtNotMatch->setLineWrapMode(QPlainTextEdit::WidgetWidth);
