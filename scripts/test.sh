@@ -10,6 +10,5 @@ ctest --test-dir "$root/build" --output-on-failure
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp
 "$root/scripts/build.sh" "$root/build-sanitize" -DTOLVARIN_WERROR=ON -DTOLVARIN_SANITIZE=ON
 ctest --test-dir "$root/build-sanitize" --output-on-failure
