@@ -31,10 +31,10 @@ enum Slot {
 };
 
 // Each game takes the next slot of a script.
-class ScriptedDraws final : public DrawSource
+class SlotScript final : public DrawSource
 {
 public:
-    explicit ScriptedDraws(QList<int> phraseSlots)
+    explicit SlotScript(QList<int> phraseSlots)
         : m_slots(std::move(phraseSlots))
     {
     }
@@ -47,7 +47,7 @@ private:
 struct GameWindow
 {
     explicit GameWindow(QList<int> phraseSlots)
-        : window(std::make_unique<ScriptedDraws>(std::move(phraseSlots)))
+        : window(std::make_unique<SlotScript>(std::move(phraseSlots)))
     {
         QString error;
         loaded = window.loadFirstGame(QStringLiteral(FIXTURE_DIR), &error);
@@ -564,7 +564,7 @@ void tst_frmMainGame::enterAndEscapePressNothing()
 void tst_frmMainGame::missingWordList()
 {
     QTemporaryDir empty;
-    frmMainGame window(std::make_unique<ScriptedDraws>(QList<int> {0}));
+    frmMainGame window(std::make_unique<SlotScript>(QList<int> {0}));
     QString error;
     QVERIFY(!window.loadFirstGame(empty.path(), &error));
     QVERIFY2(error.contains(empty.path() + QStringLiteral("/wordlist.dat")), qPrintable(error));
