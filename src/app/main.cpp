@@ -1,5 +1,6 @@
 #include "fontsubstitutes.h"
 #include "frmmaingame.h"
+#include "helpmenu.h"
 #include "windowregistry.h"
 
 #include <QApplication>
@@ -7,10 +8,10 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // No display name: Qt would add it to every caption that does not end in it.
     QApplication::setApplicationName(QStringLiteral("Tolvarin"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tolvarin"));
     installFontSubstitutes();
 
-    showModeless<frmMainGame>();
+    connectHelpMenu(showModeless<frmMainGame>());
     return app.exec();
 }

@@ -4,7 +4,8 @@
 
 #include <QWidget>
 
-#include <array>
+#include <utility>
+#include <vector>
 
 class QLabel;
 
@@ -18,16 +19,14 @@ class frmFrames : public QWidget
 public:
     explicit frmFrames(QWidget *parent = nullptr);
 
-    // The group of frame boxes, elements 0 to 13.
-    QLabel *frame(int index) const { return m_frame.at(index); }
-    QLabel *gamelose() const { return m_gamelose; }
-    QLabel *GameWin() const { return m_GameWin; }
+    // The image box that holds the scene's picture.
+    QLabel *imageBox(Scene scene) const;
+
+    // The group of frame boxes, elements 0 to 13, and the two end scenes' boxes.
+    QLabel *frame(int index) const { return imageBox(Scene::frame(index)); }
+    QLabel *gamelose() const { return imageBox(Scene::lose()); }
+    QLabel *GameWin() const { return imageBox(Scene::win()); }
 
 private:
-    void decodePictures();
-    QLabel *addImageBox(const QString &name, const QPixmap &picture);
-
-    std::array<QLabel *, Scene::frameCount> m_frame {};
-    QLabel *m_gamelose = nullptr;
-    QLabel *m_GameWin = nullptr;
+    std::vector<std::pair<Scene, QLabel *>> m_boxes;
 };

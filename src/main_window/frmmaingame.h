@@ -32,6 +32,11 @@ public:
 
     const GameState &gameState() const { return m_game; }
 
+signals:
+    // The Help menu's entries: the windows they open are not the main window's own.
+    void howToPlayChosen();
+    void aboutChosen();
+
 protected:
     // Reads the word list from the program's folder and sets up the first game on
     // Normal. A failure ends the program after an error message.

@@ -1,6 +1,7 @@
 #include "frmframes.h"
 #include "scene.h"
 #include "showscene.h"
+#include "unloading.h"
 #include "windowregistry.h"
 
 #include <QApplication>
@@ -9,6 +10,14 @@
 #include <QWindow>
 
 namespace {
+
+QList<Scene> allScenes()
+{
+    QList<Scene> scenes;
+    for (int frame = 0; frame < Scene::frameCount; ++frame)
+        scenes << Scene::frame(frame);
+    return scenes << Scene::lose() << Scene::win();
+}
 
 QList<QLabel *> allBoxes(const frmFrames *store)
 {
@@ -24,6 +33,8 @@ bool onScreen(const QWidget *window)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Scene)
 
 class tst_frmFrames : public QObject
 {
@@ -43,8 +54,7 @@ private slots:
 // a run in which no scene has been shown yet.
 void tst_frmFrames::init()
 {
-    unload<frmFrames>();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    unloadAndDelete<frmFrames>();
 }
 
 void tst_frmFrames::firstShownSceneLoadsStoreHidden()
@@ -57,8 +67,8 @@ void tst_frmFrames::firstShownSceneLoadsStoreHidden()
     QVERIFY(isLoaded<frmFrames>());
     const frmFrames *store = form<frmFrames>();
     QCOMPARE(store->windowTitle(), QStringLiteral("Form1"));
-    for (int index = 0; index < Scene::count; ++index)
-        showScene(&sceneBox, Scene::fromIndex(index));
+    for (Scene scene : allScenes())
+        showScene(&sceneBox, scene);
     QVERIFY(!onScreen(store));
     const QWidgetList windows = QApplication::topLevelWidgets();
     QVERIFY(std::none_of(windows.begin(), windows.end(), onScreen));
@@ -66,24 +76,24 @@ void tst_frmFrames::firstShownSceneLoadsStoreHidden()
 
 void tst_frmFrames::eachSceneShowsItsBoxPicture_data()
 {
-    QTest::addColumn<int>("sceneIndex");
+    QTest::addColumn<Scene>("scene");
     QTest::addColumn<QString>("boxName");
 
     for (int frame = 0; frame < Scene::frameCount; ++frame) {
         const QString box = QStringLiteral("frame(%1)").arg(frame);
-        QTest::newRow(qPrintable(box)) << Scene::frame(frame).index() << box;
+        QTest::newRow(qPrintable(box)) << Scene::frame(frame) << box;
     }
-    QTest::newRow("Lose") << Scene::lose().index() << QStringLiteral("gamelose");
-    QTest::newRow("Win") << Scene::win().index() << QStringLiteral("GameWin");
+    QTest::newRow("Lose") << Scene::lose() << QStringLiteral("gamelose");
+    QTest::newRow("Win") << Scene::win() << QStringLiteral("GameWin");
 }
 
 void tst_frmFrames::eachSceneShowsItsBoxPicture()
 {
-    QFETCH(int, sceneIndex);
+    QFETCH(Scene, scene);
     QFETCH(QString, boxName);
     QLabel sceneBox;
 
-    showScene(&sceneBox, Scene::fromIndex(sceneIndex));
+    showScene(&sceneBox, scene);
 
     const frmFrames *store = form<frmFrames>();
     const auto *box = store->findChild<QLabel *>(boxName);

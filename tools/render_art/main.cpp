@@ -1,14 +1,14 @@
-// Renders the game's scene pictures and its window icon from the SVG kit.
-// Usage: render_art <kit.svg> <scenes.json> <icon.svg> <output folder>
+// Renders the game's pictures from their table and the SVG drawings beside it.
+// Usage: render_art <pictures.json> <output folder>
 
-#include "icon.h"
-#include "scenepainter.h"
-#include "scenetable.h"
+#include "palette.h"
+#include "picturepainter.h"
+#include "picturetable.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
-#include <QSvgRenderer>
 
 #include <cstdio>
 
@@ -17,12 +17,22 @@ namespace {
 // 96 dots per inch, the resolution the pictures are meant to be shown at.
 constexpr int dotsPerMeter = 3780;
 constexpr int jpegQuality = 90;
-constexpr int iconSide = 32;
 
 int fail(const QString &message)
 {
     std::fprintf(stderr, "render_art: %s\n", qPrintable(message));
     return 1;
+}
+
+bool save(QImage image, const QString &format, const QString &path)
+{
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    if (format == "jpeg")
+        return image.save(path, "JPEG", jpegQuality);
+    if (format == "png8")
+        return reduceTo256Colors(image).save(path, "PNG");
+    return format == "png" && image.save(path, "PNG");
 }
 
 } // namespace
@@ -34,40 +44,24 @@ int main(int argc, char *argv[])
     QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
 
     const QStringList args = app.arguments();
-    if (args.size() != 5)
-        return fail("usage: render_art <kit.svg> <scenes.json> <icon.svg> <output folder>");
-    const QString kitPath = args.at(1);
-    const QString tablePath = args.at(2);
-    const QString iconPath = args.at(3);
-    const QDir output(args.at(4));
+    if (args.size() != 3)
+        return fail("usage: render_art <pictures.json> <output folder>");
+    const QString tablePath = args.at(1);
+    const QDir output(args.at(2));
 
-    SceneTable table;
+    PictureTable table;
     QString error;
-    if (!loadSceneTable(tablePath, &table, &error))
+    if (!loadPictureTable(tablePath, &table, &error))
         return fail(tablePath + ": " + error);
-    QSvgRenderer kit(kitPath);
-    if (!kit.isValid())
-        return fail(kitPath + ": not a drawing Qt can read");
-    if (!output.mkpath("scenes") || !output.mkpath("icon"))
-        return fail(output.path() + ": cannot create the output folders");
 
-    const ScenePainter painter(table, &kit);
-    for (const SceneEntry &scene : table.scenes) {
-        QImage image = painter.paint(scene, &error);
+    PicturePainter painter(table, QFileInfo(tablePath).dir());
+    for (const PictureRow &row : table.pictures) {
+        const QImage image = painter.paint(row, &error);
         if (image.isNull())
-            return fail(error);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        const QString path = output.filePath("scenes/" + scene.file);
-        if (!image.save(path, "JPEG", jpegQuality))
-            return fail(path + ": cannot write");
+            return fail(row.name + ": " + error);
+        const QString path = output.filePath(row.file);
+        if (!output.mkpath(QFileInfo(path).path()) || !save(image, row.format, path))
+            return fail(path + ": cannot write a " + row.format + " picture");
     }
-
-    const QImage icon = renderIcon(iconPath, iconSide);
-    if (icon.isNull())
-        return fail(iconPath + ": not a drawing Qt can read");
-    const QString iconOut = output.filePath("icon/tolvarin.png");
-    if (!icon.save(iconOut, "PNG"))
-        return fail(iconOut + ": cannot write");
     return 0;
 }

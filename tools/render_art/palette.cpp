@@ -1,8 +1,6 @@
-#include "icon.h"
+#include "palette.h"
 
 #include <QHash>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 
@@ -35,16 +33,8 @@ QList<QRgb> commonestColours(const QImage &image)
 
 } // namespace
 
-QImage renderIcon(const QString &svgPath, int side)
+QImage reduceTo256Colors(const QImage &image)
 {
-    QSvgRenderer renderer(svgPath);
-    if (!renderer.isValid())
-        return {};
-    QImage image(side, side, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(0, 0, side, side));
-    painter.end();
     return image.convertToFormat(QImage::Format_Indexed8, commonestColours(image),
                                  Qt::ThresholdDither);
 }

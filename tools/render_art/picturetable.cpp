@@ -1,4 +1,4 @@
-#include "scenetable.h"
+#include "picturetable.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -6,6 +6,8 @@
 #include <QJsonObject>
 
 namespace {
+
+const QString defaultSource = QStringLiteral("kit.svg");
 
 QPointF pointFrom(const QJsonValue &value)
 {
@@ -21,10 +23,16 @@ QStringList stringsFrom(const QJsonValue &value)
     return strings;
 }
 
-Figure figureFrom(const QJsonObject &object)
+Glow glowFrom(const QJsonValue &value)
 {
-    return Figure {object.value("who").toString(), stringsFrom(object.value("parts")),
-                   pointFrom(object.value("at"))};
+    const QJsonObject object = value.toObject();
+    return Glow {QColor(object.value("color").toString()), object.value("width").toInt()};
+}
+
+Layer layerFrom(const QJsonObject &object)
+{
+    return Layer {object.value("who").toString(), stringsFrom(object.value("parts")),
+                  pointFrom(object.value("at")), glowFrom(object.value("glow"))};
 }
 
 Bubble bubbleFrom(const QJsonObject &object)
@@ -39,20 +47,26 @@ Speaker speakerFrom(const QJsonObject &object)
                     object.value("headRadius").toDouble()};
 }
 
-SceneEntry sceneFrom(const QJsonObject &object)
+PictureRow pictureFrom(const QJsonObject &object)
 {
-    SceneEntry scene;
-    scene.file = object.value("file").toString();
-    for (const QJsonValue &figure : object.value("figures").toArray())
-        scene.figures.append(figureFrom(figure.toObject()));
+    PictureRow row;
+    row.name = object.value("name").toString();
+    row.file = object.value("file").toString();
+    const QPointF size = pointFrom(object.value("size"));
+    row.size = QSize(int(size.x()), int(size.y()));
+    row.format = object.value("format").toString();
+    row.source = object.value("source").toString(defaultSource);
+    row.ground = QColor(object.value("ground").toString("white"));
+    for (const QJsonValue &layer : object.value("layers").toArray())
+        row.layers.append(layerFrom(layer.toObject()));
     for (const QJsonValue &bubble : object.value("bubbles").toArray())
-        scene.bubbles.append(bubbleFrom(bubble.toObject()));
-    return scene;
+        row.bubbles.append(bubbleFrom(bubble.toObject()));
+    return row;
 }
 
 } // namespace
 
-bool loadSceneTable(const QString &path, SceneTable *table, QString *error)
+bool loadPictureTable(const QString &path, PictureTable *table, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -66,13 +80,10 @@ bool loadSceneTable(const QString &path, SceneTable *table, QString *error)
         return false;
     }
     const QJsonObject root = document.object();
-    const QPointF size = pointFrom(root.value("size"));
-    table->size = QSize(int(size.x()), int(size.y()));
-    table->backdrop = stringsFrom(root.value("backdrop"));
     const QJsonObject speakers = root.value("speakers").toObject();
     for (auto it = speakers.begin(); it != speakers.end(); ++it)
         table->speakers.insert(it.key(), speakerFrom(it.value().toObject()));
-    for (const QJsonValue &scene : root.value("scenes").toArray())
-        table->scenes.append(sceneFrom(scene.toObject()));
+    for (const QJsonValue &picture : root.value("pictures").toArray())
+        table->pictures.append(pictureFrom(picture.toObject()));
     return true;
 }

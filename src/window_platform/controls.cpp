@@ -1,0 +1,42 @@
+#include "controls.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+QFont namedFont(const char *family, qreal pointSize, bool bold)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel *makeLabel(QWidget *area, const QString &name, const QString &caption, QRect place,
+                  const QFont &font)
+{
+    auto *label = addControl<QLabel>(area, name, place);
+    label->setText(caption);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setAutoFillBackground(true);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *area, const QString &name, const QString &caption, QRect place)
+{
+    auto *button = addControl<QPushButton>(area, name, place);
+    button->setText(caption);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel *makeImageBox(QWidget *area, const QString &name, const QString &picture, QPoint place)
+{
+    const QPixmap pixmap(picture);
+    auto *box = addControl<QLabel>(area, name, QRect(place, pixmap.size()));
+    box->setPixmap(pixmap);
+    return box;
+}
