@@ -10,11 +10,13 @@ struct GameState
 {
     std::array<QString, 51> wordList;
     QString missedLetters;
-    std::array<qint16, 26> letterShown{};
+    std::array<qint16, 26> letterShown {};
     qint16 missCount = 0;
     QString currentWord;
     std::array<QString, 27> wordLetters;
     qint16 missLimit = 0;
+
+    bool operator==(const GameState &) const = default;
 };
 
 // The longest phrase a game can hold: one label per position.

@@ -7,7 +7,7 @@
 qint16 slotForDraw(double draw)
 {
     // nearbyint rounds in the current mode, which is to nearest with ties to even.
-    return qint16(std::nearbyint(draw * 49.0));
+    return qint16(std::nearbyint(draw * lastDrawnSlot));
 }
 
 void startGame(GameState &state, DrawSource &draws)

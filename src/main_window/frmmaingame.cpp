@@ -146,10 +146,14 @@ void frmMainGame::createMenus()
     addSeparator(mnuFile, "mnuSep1");
     QMenu *mnuFileOptions = mnuFile->addMenu(tr("&Level"));
     mnuFileOptions->setObjectName(QStringLiteral("mnuFileOptions"));
-    for (const Level &level : levels) {
-        const qint16 missLimit = level.missLimit;
-        connect(addEntry(mnuFileOptions, level.entryName, tr(level.caption)), &QAction::triggered,
-                this, [this, missLimit] { chooseLevel(missLimit); });
+    // One entry per level of the rules, in their order.
+    static constexpr const char *levelEntryNames[] = {"mnuFileLevelEasy", "mnuFileLevelNormal",
+                                                      "mnuFilelevelHard"};
+    static_assert(std::size(levelEntryNames) == levels.size());
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const qint16 missLimit = levels[i].missLimit;
+        connect(addEntry(mnuFileOptions, levelEntryNames[i], tr(levels[i].caption)),
+                &QAction::triggered, this, [this, missLimit] { chooseLevel(missLimit); });
     }
     addSeparator(mnuFile, "mnusep2");
     connect(addEntry(mnuFile, "mnuFileExit", tr("&Exit")), &QAction::triggered, this,

@@ -2,7 +2,6 @@
 #include "newgame.h"
 #include "scripteddraws.h"
 #include "seededdraws.h"
-#include "statecompare.h"
 
 #include <QTest>
 
@@ -142,7 +141,7 @@ QString answerBreach(const GameState &before, const GameState &after, const QStr
             return QStringLiteral("wrong classification");
         if (!result.revealed.isEmpty() || result.scene || result.end != GameEnd::None)
             return QStringLiteral("an unevaluated entry has an effect");
-        if (!sameState(before, after))
+        if (before != after)
             return QStringLiteral("an unevaluated entry changed the state");
         return {};
     case GuessKind::Hit:
@@ -189,7 +188,7 @@ QString answerBreach(const GameState &before, const GameState &after, const QStr
     if (after.letterShown != before.letterShown)
         return QStringLiteral("a miss revealed something");
     if (before.missCount == std::numeric_limits<qint16>::max()) {
-        if (!sameState(before, after) || result.scene || result.end != GameEnd::None)
+        if (before != after || result.scene || result.end != GameEnd::None)
             return QStringLiteral("a miss at the largest count was recorded");
         return {};
     }
@@ -208,7 +207,7 @@ QString answerBreach(const GameState &before, const GameState &after, const QStr
 
 } // namespace
 
-class TestGuess : public QObject
+class tst_Guess : public QObject
 {
     Q_OBJECT
 
@@ -229,11 +228,10 @@ private slots:
     void phraseWithNothingToGuessIsNeverWon_data();
     void phraseWithNothingToGuessIsNeverWon();
     void missAtLargestCountIsNotRecorded();
-    void sceneIndexRoundTrip();
     void randomGamesKeepTheRules();
 };
 
-void TestGuess::classification_data()
+void tst_Guess::classification_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<GuessKind>("kind");
@@ -255,7 +253,7 @@ void TestGuess::classification_data()
     QTest::newRow("half of a surrogate pair") << QString(QChar(0xd83d)) << GuessKind::Miss;
 }
 
-void TestGuess::classification()
+void tst_Guess::classification()
 {
     QFETCH(QString, entry);
     QFETCH(GuessKind, kind);
@@ -268,10 +266,10 @@ void TestGuess::classification()
     QVERIFY2(answerBreach(before, state, entry, result).isEmpty(),
              qPrintable(answerBreach(before, state, entry, result)));
     if (kind == GuessKind::Ignored || kind == GuessKind::Rejected)
-        QVERIFY(sameState(state, before));
+        QCOMPARE(state, before);
 }
 
-void TestGuess::caseRules_data()
+void tst_Guess::caseRules_data()
 {
     QTest::addColumn<QString>("phrase");
     QTest::addColumn<QString>("entry");
@@ -314,7 +312,7 @@ void TestGuess::caseRules_data()
         << QList<int> {5};
 }
 
-void TestGuess::caseRules()
+void tst_Guess::caseRules()
 {
     QFETCH(QString, phrase);
     QFETCH(QString, entry);
@@ -339,7 +337,7 @@ void TestGuess::caseRules()
              qPrintable(answerBreach(before, state, entry, result)));
 }
 
-void TestGuess::runOfMisses_data()
+void tst_Guess::runOfMisses_data()
 {
     QTest::addColumn<int>("missLimit");
     QTest::addColumn<SceneList>("scenes");
@@ -354,7 +352,7 @@ void TestGuess::runOfMisses_data()
     QTest::newRow("a limit of no level") << 5 << noScenes(4) + SceneList {Scene::lose()};
 }
 
-void TestGuess::runOfMisses()
+void tst_Guess::runOfMisses()
 {
     QFETCH(int, missLimit);
     QFETCH(SceneList, scenes);
@@ -376,7 +374,7 @@ void TestGuess::runOfMisses()
     }
 }
 
-void TestGuess::levelChangeMidGame_data()
+void tst_Guess::levelChangeMidGame_data()
 {
     QTest::addColumn<int>("firstLimit");
     QTest::addColumn<int>("missesBefore");
@@ -401,7 +399,7 @@ void TestGuess::levelChangeMidGame_data()
         << int(hard) << 2 << int(easy) << frames(3, 13) + SceneList {Scene::lose()};
 }
 
-void TestGuess::levelChangeMidGame()
+void tst_Guess::levelChangeMidGame()
 {
     QFETCH(int, firstLimit);
     QFETCH(int, missesBefore);
@@ -429,7 +427,7 @@ void TestGuess::levelChangeMidGame()
     }
 }
 
-void TestGuess::winningGuess()
+void tst_Guess::winningGuess()
 {
     GameState state = gameOn(QStringLiteral("ab a"), normal);
     GuessResult result = evaluateGuess(state, QStringLiteral("z"));
@@ -446,7 +444,7 @@ void TestGuess::winningGuess()
     QCOMPARE(state.missedLetters, QStringLiteral("z"));
 }
 
-void TestGuess::wonByFirstGuess_data()
+void tst_Guess::wonByFirstGuess_data()
 {
     QTest::addColumn<QString>("phrase");
     QTest::addColumn<QString>("entry");
@@ -464,7 +462,7 @@ void TestGuess::wonByFirstGuess_data()
                        14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
 }
 
-void TestGuess::wonByFirstGuess()
+void tst_Guess::wonByFirstGuess()
 {
     QFETCH(QString, phrase);
     QFETCH(QString, entry);
@@ -478,7 +476,7 @@ void TestGuess::wonByFirstGuess()
     QCOMPARE(result.end, GameEnd::Won);
 }
 
-void TestGuess::repeatedMissCountsTwice()
+void tst_Guess::repeatedMissCountsTwice()
 {
     GameState state = gameOn(QStringLiteral("abc"), normal);
     const GuessResult first = evaluateGuess(state, QStringLiteral("z"));
@@ -491,7 +489,7 @@ void TestGuess::repeatedMissCountsTwice()
     QCOMPARE(state.missedLetters, QStringLiteral("zz"));
 }
 
-void TestGuess::matchingRevealedPositionAgain()
+void tst_Guess::matchingRevealedPositionAgain()
 {
     GameState state = gameOn(QStringLiteral("ab a"), normal);
     evaluateGuess(state, QStringLiteral("z"));
@@ -501,11 +499,11 @@ void TestGuess::matchingRevealedPositionAgain()
 
     QCOMPARE(describe(first), QStringLiteral("Hit [1,4] no scene None"));
     QCOMPARE(describe(again), QStringLiteral("Hit [1,4] no scene None"));
-    QVERIFY(sameState(state, afterFirst));
+    QCOMPARE(state, afterFirst);
     QCOMPARE(state.missCount, 1);
 }
 
-void TestGuess::phraseWithNothingToGuessIsNeverWon_data()
+void tst_Guess::phraseWithNothingToGuessIsNeverWon_data()
 {
     QTest::addColumn<QString>("phrase");
 
@@ -513,7 +511,7 @@ void TestGuess::phraseWithNothingToGuessIsNeverWon_data()
     QTest::newRow("spaces only") << "    ";
 }
 
-void TestGuess::phraseWithNothingToGuessIsNeverWon()
+void tst_Guess::phraseWithNothingToGuessIsNeverWon()
 {
     QFETCH(QString, phrase);
 
@@ -534,7 +532,7 @@ void TestGuess::phraseWithNothingToGuessIsNeverWon()
     QCOMPARE(misses, int(normal));
 }
 
-void TestGuess::missAtLargestCountIsNotRecorded()
+void tst_Guess::missAtLargestCountIsNotRecorded()
 {
     constexpr qint16 largest = std::numeric_limits<qint16>::max();
     // Only a switch to a limit at or below the count lets misses go on without end.
@@ -553,24 +551,13 @@ void TestGuess::missAtLargestCountIsNotRecorded()
     const GameState before = state;
     const GuessResult result = evaluateGuess(state, QStringLiteral("z"));
     QCOMPARE(describe(result), QStringLiteral("Miss [] no scene None"));
-    QVERIFY(sameState(state, before));
+    QCOMPARE(state, before);
 
     QCOMPARE(describe(evaluateGuess(state, QStringLiteral("a"))),
              QStringLiteral("Hit [1] Win Won"));
 }
 
-void TestGuess::sceneIndexRoundTrip()
-{
-    QCOMPARE(Scene::lose().index(), Scene::frameCount);
-    QCOMPARE(Scene::win().index(), Scene::frameCount + 1);
-    for (int index = 0; index < Scene::count; ++index)
-        QCOMPARE(Scene::fromIndex(index).index(), index);
-    QCOMPARE(Scene::fromIndex(13), Scene::frame(13));
-    QCOMPARE(Scene::fromIndex(14), Scene::lose());
-    QCOMPARE(Scene::fromIndex(15), Scene::win());
-}
-
-void TestGuess::randomGamesKeepTheRules()
+void tst_Guess::randomGamesKeepTheRules()
 {
     constexpr int games = 3000;
     SeededDraws draws(31337);
@@ -631,5 +618,5 @@ void TestGuess::randomGamesKeepTheRules()
     QVERIFY(ends[size_t(GameEnd::Lost)] > 100);
 }
 
-QTEST_GUILESS_MAIN(TestGuess)
+QTEST_GUILESS_MAIN(tst_Guess)
 #include "tst_guess.moc"

@@ -3,20 +3,12 @@
 #include "newgame.h"
 #include "scripteddraws.h"
 #include "seededdraws.h"
-#include "statecompare.h"
 
 #include <QTest>
 
 #include <cmath>
 
 namespace {
-
-// The draw that selects the given slot: its product with 49 is within a rounding error
-// of the slot number, far from any halfway point.
-double drawFor(int slot)
-{
-    return slot / 49.0;
-}
 
 // A state as a game in progress leaves it, so that startGame has something to reset.
 GameState usedState()
@@ -33,14 +25,29 @@ GameState usedState()
     return state;
 }
 
+// The fields of GameState, each of which tells two states apart.
+enum class Field {
+    wordList,
+    missedLetters,
+    letterShown,
+    missCount,
+    currentWord,
+    wordLetters,
+    missLimit
+};
+
 } // namespace
 
-class TestNewGame : public QObject
+Q_DECLARE_METATYPE(Field)
+
+class tst_NewGame : public QObject
 {
     Q_OBJECT
 
 private slots:
     void freshState();
+    void statesDifferInAnyField_data();
+    void statesDifferInAnyField();
     void levelTable_data();
     void levelTable();
     void drawSelectsSlot_data();
@@ -55,7 +62,7 @@ private slots:
     void setMissLimitTouchesNothingElse();
 };
 
-void TestNewGame::freshState()
+void tst_NewGame::freshState()
 {
     const GameState state;
     for (const QString &phrase : state.wordList)
@@ -70,37 +77,78 @@ void TestNewGame::freshState()
     QCOMPARE(state.missLimit, 0);
 }
 
-void TestNewGame::levelTable_data()
+void tst_NewGame::statesDifferInAnyField_data()
+{
+    QTest::addColumn<Field>("field");
+
+    QTest::newRow("wordList") << Field::wordList;
+    QTest::newRow("missedLetters") << Field::missedLetters;
+    QTest::newRow("letterShown") << Field::letterShown;
+    QTest::newRow("missCount") << Field::missCount;
+    QTest::newRow("currentWord") << Field::currentWord;
+    QTest::newRow("wordLetters") << Field::wordLetters;
+    QTest::newRow("missLimit") << Field::missLimit;
+}
+
+void tst_NewGame::statesDifferInAnyField()
+{
+    QFETCH(Field, field);
+
+    const GameState state = usedState();
+    GameState changed = state;
+    QCOMPARE(changed, state);
+    switch (field) {
+    case Field::wordList:
+        changed.wordList[phraseCount] += u'!';
+        break;
+    case Field::missedLetters:
+        changed.missedLetters.chop(1);
+        break;
+    case Field::letterShown:
+        changed.letterShown[maxPhraseLength] = 0;
+        break;
+    case Field::missCount:
+        ++changed.missCount;
+        break;
+    case Field::currentWord:
+        changed.currentWord.clear();
+        break;
+    case Field::wordLetters:
+        changed.wordLetters[0] = QStringLiteral("!");
+        break;
+    case Field::missLimit:
+        changed.missLimit = levels[0].missLimit;
+        break;
+    }
+    QVERIFY(changed != state);
+    QVERIFY(!(changed == state));
+}
+
+void tst_NewGame::levelTable_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("entryName");
     QTest::addColumn<int>("missLimit");
 
-    QTest::newRow("Easy") << 0 << "Easy"
-                          << "mnuFileLevelEasy" << 14;
-    QTest::newRow("Normal") << 1 << "Normal"
-                            << "mnuFileLevelNormal" << 7;
-    QTest::newRow("Hard") << 2 << "Hard"
-                          << "mnuFilelevelHard" << 3;
+    QTest::newRow("Easy") << 0 << "Easy" << 14;
+    QTest::newRow("Normal") << 1 << "Normal" << 7;
+    QTest::newRow("Hard") << 2 << "Hard" << 3;
 }
 
-void TestNewGame::levelTable()
+void tst_NewGame::levelTable()
 {
     QFETCH(int, index);
     QFETCH(QString, caption);
-    QFETCH(QString, entryName);
     QFETCH(int, missLimit);
 
     QCOMPARE(levels.size(), size_t(3));
     const Level &level = levels[size_t(index)];
     QCOMPARE(QString::fromLatin1(level.caption), caption);
-    QCOMPARE(QString::fromLatin1(level.entryName), entryName);
     QCOMPARE(int(level.missLimit), missLimit);
     QCOMPARE(int(startingMissLimit), 7);
 }
 
-void TestNewGame::drawSelectsSlot_data()
+void tst_NewGame::drawSelectsSlot_data()
 {
     QTest::addColumn<double>("draw");
     QTest::addColumn<int>("slot");
@@ -114,7 +162,7 @@ void TestNewGame::drawSelectsSlot_data()
     QTest::newRow("just below 1") << std::nextafter(1.0, 0.0) << 49;
 }
 
-void TestNewGame::drawSelectsSlot()
+void tst_NewGame::drawSelectsSlot()
 {
     QFETCH(double, draw);
     QFETCH(int, slot);
@@ -122,7 +170,7 @@ void TestNewGame::drawSelectsSlot()
     QCOMPARE(int(slotForDraw(draw)), slot);
 }
 
-void TestNewGame::drawsOverManyGames()
+void tst_NewGame::drawsOverManyGames()
 {
     constexpr int games = 1'000'000;
     GameState state;
@@ -152,7 +200,7 @@ void TestNewGame::drawsOverManyGames()
     }
 }
 
-void TestNewGame::clockSeededDrawsStayInRange()
+void tst_NewGame::clockSeededDrawsStayInRange()
 {
     ClockSeededDraws draws;
     for (int i = 0; i < 10'000; ++i) {
@@ -161,7 +209,7 @@ void TestNewGame::clockSeededDrawsStayInRange()
     }
 }
 
-void TestNewGame::startGameSetsUpPhrase_data()
+void tst_NewGame::startGameSetsUpPhrase_data()
 {
     QTest::addColumn<QString>("phrase");
     QTest::addColumn<QList<int>>("spaces");
@@ -176,7 +224,7 @@ void TestNewGame::startGameSetsUpPhrase_data()
     QTest::newRow("spaces only") << "   " << QList<int> {1, 2, 3};
 }
 
-void TestNewGame::startGameSetsUpPhrase()
+void tst_NewGame::startGameSetsUpPhrase()
 {
     QFETCH(QString, phrase);
     QFETCH(QList<int>, spaces);
@@ -185,7 +233,7 @@ void TestNewGame::startGameSetsUpPhrase()
     GameState state = usedState();
     state.wordList[slot] = phrase;
     const auto wordList = state.wordList;
-    ScriptedDraws draws(drawFor(slot));
+    ScriptedDraws draws(drawForSlot(slot));
     startGame(state, draws);
 
     QCOMPARE(draws.taken(), 1);
@@ -205,15 +253,15 @@ void TestNewGame::startGameSetsUpPhrase()
         QCOMPARE(state.letterShown[size_t(s)], qint16(spaces.contains(s) ? 1 : 0));
 }
 
-void TestNewGame::shorterPhraseKeepsLaterSlots()
+void tst_NewGame::shorterPhraseKeepsLaterSlots()
 {
     const QString longer = QStringLiteral("abcdefghij klmnopqrstuvwx");
     GameState state;
     state.wordList[3] = longer;
     state.wordList[40] = QStringLiteral("a z");
-    ScriptedDraws draws(drawFor(3));
+    ScriptedDraws draws(drawForSlot(3));
     startGame(state, draws);
-    draws.setDraw(drawFor(40));
+    draws.setDraw(drawForSlot(40));
     startGame(state, draws);
 
     QCOMPARE(draws.taken(), 2);
@@ -229,7 +277,7 @@ void TestNewGame::shorterPhraseKeepsLaterSlots()
         QCOMPARE(state.letterShown[size_t(s)], qint16(s == 2 ? 1 : 0));
 }
 
-void TestNewGame::newGameMidGameResetsAndKeepsLevel()
+void tst_NewGame::newGameMidGameResetsAndKeepsLevel()
 {
     GameState state;
     state.wordList[0] = QStringLiteral("hello world");
@@ -255,7 +303,7 @@ void TestNewGame::newGameMidGameResetsAndKeepsLevel()
     QCOMPARE(newGameScene, Scene::frame(0));
 }
 
-void TestNewGame::setMissLimitTouchesNothingElse_data()
+void tst_NewGame::setMissLimitTouchesNothingElse_data()
 {
     QTest::addColumn<int>("missLimit");
 
@@ -263,12 +311,12 @@ void TestNewGame::setMissLimitTouchesNothingElse_data()
         QTest::newRow(level.caption) << int(level.missLimit);
 }
 
-void TestNewGame::setMissLimitTouchesNothingElse()
+void tst_NewGame::setMissLimitTouchesNothingElse()
 {
     QFETCH(int, missLimit);
 
     GameState state = usedState();
-    ScriptedDraws draws(drawFor(9));
+    ScriptedDraws draws(drawForSlot(9));
     state.wordList[9] = QStringLiteral("mid game");
     startGame(state, draws);
     evaluateGuess(state, QStringLiteral("x"));
@@ -277,11 +325,11 @@ void TestNewGame::setMissLimitTouchesNothingElse()
     expected.missLimit = qint16(missLimit);
 
     setMissLimit(state, qint16(missLimit));
-    QVERIFY(sameState(state, expected));
+    QCOMPARE(state, expected);
     setMissLimit(state, qint16(missLimit));
-    QVERIFY(sameState(state, expected));
+    QCOMPARE(state, expected);
     QCOMPARE(draws.taken(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestNewGame)
+QTEST_GUILESS_MAIN(tst_NewGame)
 #include "tst_newgame.moc"

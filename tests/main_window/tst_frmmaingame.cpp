@@ -1,7 +1,10 @@
 #include "fontsubstitutes.h"
 #include "frmmaingame.h"
 #include "gamestate.h"
+#include "modalcloser.h"
+#include "shownmessagebox.h"
 #include "showscene.h"
+#include "slotscript.h"
 
 #include <QAction>
 #include <QLabel>
@@ -28,20 +31,6 @@ enum Slot {
     UpperAtOneAndFour = 5,
     Win = 6,
     NoXNoQ = 7,
-};
-
-// Each game takes the next slot of a script.
-class SlotScript final : public DrawSource
-{
-public:
-    explicit SlotScript(QList<int> phraseSlots)
-        : m_slots(std::move(phraseSlots))
-    {
-    }
-    double next() override { return m_slots.isEmpty() ? 0.0 : m_slots.takeFirst() / 49.0; }
-
-private:
-    QList<int> m_slots;
 };
 
 struct GameWindow
@@ -121,6 +110,8 @@ private slots:
     void namedFontsHaveDebianFaces_data();
     void namedFontsHaveDebianFaces();
     void menus();
+    void levelEntries_data();
+    void levelEntries();
     void icon();
     void resizingMovesNothing();
 
@@ -267,6 +258,38 @@ void tst_frmMainGame::menus()
     }
 }
 
+void tst_frmMainGame::levelEntries_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("missLimit");
+
+    QTest::newRow("Easy") << "mnuFileLevelEasy"
+                          << "Easy" << 14;
+    QTest::newRow("Normal") << "mnuFileLevelNormal"
+                            << "Normal" << 7;
+    QTest::newRow("Hard") << "mnuFilelevelHard"
+                          << "Hard" << 3;
+}
+
+void tst_frmMainGame::levelEntries()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(int, missLimit);
+
+    // Start from another level, so that the entry has something to change.
+    GameWindow game({Longest});
+    const char *other = missLimit == 3 ? "mnuFileLevelEasy" : "mnuFilelevelHard";
+    game.entryNamed(other)->trigger();
+    QAction *entry = game.entryNamed(qPrintable(name));
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), caption);
+    QCOMPARE(entry->parent()->objectName(), QStringLiteral("mnuFileOptions"));
+    entry->trigger();
+    QCOMPARE(int(game.window.gameState().missLimit), missLimit);
+}
+
 void tst_frmMainGame::icon()
 {
     const QImage icon(QStringLiteral(":/icon/tolvarin.png"));
@@ -338,29 +361,20 @@ void tst_frmMainGame::warningForTwoLetters()
     QVERIFY(QTest::qWaitForWindowExposed(&game.window));
     const qint64 scene = game.sceneKey();
 
-    QString shownText, shownTitle, entryWhileShown;
-    QMessageBox::Icon shownIcon = QMessageBox::Critical;
-    QMessageBox::StandardButtons shownButtons;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        closer.stop();
-        shownText = box->text();
-        shownTitle = box->windowTitle();
-        shownIcon = box->icon();
-        shownButtons = box->standardButtons();
+    std::optional<ShownMessageBox> shown;
+    QString entryWhileShown;
+    ModalCloser closer([&](QWidget *modal) {
+        shown = ShownMessageBox::of(modal);
         entryWhileShown = game.entry()->text();
-        box->button(QMessageBox::Ok)->click();
     });
-    closer.start(10);
     game.guess(QStringLiteral("go"));
 
-    QCOMPARE(shownText, QStringLiteral("Try guessing with only ONE LETTER, you idiot!"));
-    QCOMPARE(shownTitle, QStringLiteral("Tolvarin"));
-    QCOMPARE(shownIcon, QMessageBox::NoIcon);
-    QCOMPARE(shownButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(closer.closedOne());
+    QVERIFY(shown);
+    QCOMPARE(shown->text, QStringLiteral("Try guessing with only ONE LETTER, you idiot!"));
+    QCOMPARE(shown->title, QStringLiteral("Tolvarin"));
+    QCOMPARE(shown->icon, QMessageBox::NoIcon);
+    QCOMPARE(shown->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(entryWhileShown, QStringLiteral("go"));
     QCOMPARE(game.entry()->text(), QString());
     QCOMPARE(game.labelRow(), QStringLiteral("__ ___"));

@@ -1,22 +1,10 @@
 #include "messagebox.h"
+#include "modalcloser.h"
+#include "shownmessagebox.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
-
-// What the closer saw of the box before it pressed OK.
-struct SeenBox
-{
-    bool found = false;
-    QWidget *owner = nullptr;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::Information;
-    QMessageBox::StandardButtons buttons;
-    qsizetype buttonCount = 0;
-};
 
 class tst_MessageBox : public QObject
 {
@@ -26,11 +14,6 @@ private slots:
     void initTestCase();
     void showsTextUntitledWithOnlyOk_data();
     void showsTextUntitledWithOnlyOk();
-
-private:
-    // A modal box blocks the test in its own loop: this polls from that loop
-    // for the box, notes what it shows and presses its OK button.
-    void armOkCloser(SeenBox *seen);
 };
 
 void tst_MessageBox::initTestCase()
@@ -56,40 +39,20 @@ void tst_MessageBox::showsTextUntitledWithOnlyOk()
     window.setWindowTitle(QStringLiteral("Main"));
     window.show();
     QWidget *owner = owned ? &window : nullptr;
-    SeenBox seen;
-    armOkCloser(&seen);
+    std::optional<ShownMessageBox> seen;
+    ModalCloser closer([&seen](QWidget *modal) { seen = ShownMessageBox::of(modal); });
 
     messageBox(owner, text);
 
-    QVERIFY(seen.found);
-    QCOMPARE(seen.owner, owner);
-    QCOMPARE(seen.title, QStringLiteral("Tolvarin"));
-    QCOMPARE(seen.text, text);
-    QCOMPARE(seen.icon, QMessageBox::NoIcon);
-    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(seen.buttonCount, 1);
+    QVERIFY(closer.closedOne());
+    QVERIFY(seen);
+    QCOMPARE(seen->owner, owner);
+    QCOMPARE(seen->title, QStringLiteral("Tolvarin"));
+    QCOMPARE(seen->text, text);
+    QCOMPARE(seen->icon, QMessageBox::NoIcon);
+    QCOMPARE(seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(seen->buttonCount, 1);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-}
-
-void tst_MessageBox::armOkCloser(SeenBox *seen)
-{
-    auto *poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, poll, [poll, seen] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        seen->found = true;
-        seen->owner = box->parentWidget();
-        seen->title = box->windowTitle();
-        seen->text = box->text();
-        seen->icon = box->icon();
-        seen->buttons = box->standardButtons();
-        seen->buttonCount = box->buttons().size();
-        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-            QTest::mouseClick(ok, Qt::LeftButton);
-        poll->deleteLater();
-    });
-    poll->start(10);
 }
 
 QTEST_MAIN(tst_MessageBox)

@@ -1,4 +1,5 @@
 #include "platformwindow.h"
+#include "unloading.h"
 #include "windowregistry.h"
 #include "windowtimer.h"
 
@@ -7,15 +8,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
-
-namespace {
-
-void deleteUnloadedWindows()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-} // namespace
 
 // A window with the steps a real one has: a Load step, a going-away step, a
 // timer and an OK button that unloads the window.

@@ -1,6 +1,14 @@
 #pragma once
 
 #include "drawsource.h"
+#include "newgame.h"
+
+// The draw that selects the given wordList slot: its product with lastDrawnSlot is
+// within a rounding error of the slot number, far from any halfway point.
+inline double drawForSlot(int slot)
+{
+    return double(slot) / lastDrawnSlot;
+}
 
 // Hands startGame the draw a test chooses, and counts how many it took.
 class ScriptedDraws final : public DrawSource

@@ -1,0 +1,16 @@
+#include "shownmessagebox.h"
+
+std::optional<ShownMessageBox> ShownMessageBox::of(const QWidget *modal)
+{
+    const auto *box = qobject_cast<const QMessageBox *>(modal);
+    if (!box)
+        return std::nullopt;
+    ShownMessageBox shown;
+    shown.owner = box->parentWidget();
+    shown.title = box->windowTitle();
+    shown.text = box->text();
+    shown.icon = box->icon();
+    shown.buttons = box->standardButtons();
+    shown.buttonCount = box->buttons().size();
+    return shown;
+}

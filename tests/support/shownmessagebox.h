@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QMessageBox>
+
+#include <optional>
+
+// What a message box shows, read while it is up (from a ModalCloser's look).
+struct ShownMessageBox
+{
+    QWidget *owner = nullptr;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QMessageBox::StandardButtons buttons;
+    qsizetype buttonCount = 0;
+
+    // Nothing when the modal window is no message box.
+    static std::optional<ShownMessageBox> of(const QWidget *modal);
+};
