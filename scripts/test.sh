@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors and runs every test
-# headless; then builds again with AddressSanitizer and UBSan and runs them there.
+# Installs what is missing, checks every C++ file against .clang-format, builds
+# with warnings as errors and runs every test headless; then builds again with
+# AddressSanitizer and UBSan and runs them there.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
+"$root/scripts/check-format.sh"
 
 "$root/scripts/build.sh" "$root/build" -DTOLVARIN_WERROR=ON
 ctest --test-dir "$root/build" --output-on-failure
