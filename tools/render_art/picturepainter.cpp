@@ -32,9 +32,10 @@ QImage PicturePainter::paint(const PictureRow &row, QString *error)
             return {};
         if (!layer.who.isEmpty()) {
             const Speaker placed = m_table.speakers.value(layer.who);
-            speakers.insert(
-                layer.who,
-                Speaker {layer.at + placed.mouth, layer.at + placed.headCenter, placed.headRadius});
+            speakers.insert(layer.who,
+                            Speaker {layer.at + placed.mouth * layer.scale,
+                                     layer.at + placed.headCenter * layer.scale,
+                                     placed.headRadius * layer.scale});
         }
     }
     for (const Bubble &bubble : row.bubbles) {
@@ -61,7 +62,7 @@ QSvgRenderer *PicturePainter::drawing(const QString &source, QString *error)
 }
 
 // Every part of the kit is drawn around its own anchor at the origin, so placing it is a
-// plain translation: the element's own bounds, moved by the layer's position. A glowing
+// plain scaling and translation of the element's own bounds. A glowing
 // layer is drawn apart first, so that its halo can follow its outline.
 bool PicturePainter::paintLayer(QPainter *painter, QSvgRenderer *kit, const Layer &layer,
                                 QSize size, QString *error)
@@ -81,7 +82,9 @@ bool PicturePainter::paintLayer(QPainter *painter, QSvgRenderer *kit, const Laye
             *error = QString("the drawing has no part \"%1\"").arg(part);
             return false;
         }
-        kit->render(target, part, kit->boundsOnElement(part).translated(layer.at));
+        const QRectF bounds = kit->boundsOnElement(part);
+        const QRectF placed(bounds.topLeft() * layer.scale, bounds.size() * layer.scale);
+        kit->render(target, part, placed.translated(layer.at));
     }
     if (target != painter) {
         layerPainter.end();

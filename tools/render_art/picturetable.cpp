@@ -32,7 +32,8 @@ Glow glowFrom(const QJsonValue &value)
 Layer layerFrom(const QJsonObject &object)
 {
     return Layer {object.value("who").toString(), stringsFrom(object.value("parts")),
-                  pointFrom(object.value("at")), glowFrom(object.value("glow"))};
+                  pointFrom(object.value("at")), object.value("scale").toDouble(1),
+                  glowFrom(object.value("glow"))};
 }
 
 Bubble bubbleFrom(const QJsonObject &object)

@@ -18,12 +18,14 @@ struct Glow
 };
 
 // A few kit parts drawn one after the other around a common anchor point (for a
-// character, the point between the feet). A layer with `who` places that speaker.
+// character, the point between the feet), enlarged about it by `scale`. A layer
+// with `who` places that speaker.
 struct Layer
 {
     QString who;
     QStringList parts;
     QPointF at;
+    qreal scale = 1;
     Glow glow;
 };
 
