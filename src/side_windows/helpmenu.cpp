@@ -7,7 +7,7 @@
 void connectHelpMenu(frmMainGame *mainWindow)
 {
     QObject::connect(mainWindow, &frmMainGame::howToPlayChosen, mainWindow,
-                     &openSideWindow<frmHowTo>, Qt::UniqueConnection);
+                     &openSideWindow<frmHowTo>);
     QObject::connect(mainWindow, &frmMainGame::aboutChosen, mainWindow, &openSideWindow<frmAbout>,
                      Qt::UniqueConnection);
 }
