@@ -8,6 +8,5 @@ void connectHelpMenu(frmMainGame *mainWindow)
 {
     QObject::connect(mainWindow, &frmMainGame::howToPlayChosen, mainWindow,
                      &openSideWindow<frmHowTo>);
-    QObject::connect(mainWindow, &frmMainGame::aboutChosen, mainWindow, &openSideWindow<frmAbout>,
-                     Qt::UniqueConnection);
+    QObject::connect(mainWindow, &frmMainGame::aboutChosen, mainWindow, &openSideWindow<frmAbout>);
 }
