@@ -25,13 +25,19 @@ void chopBlanks(QByteArray *field)
 } // namespace
 
 FieldReader::FieldReader(QIODevice &device, qsizetype maxBytes)
-    : m_device(device), m_maxBytes(maxBytes)
+    : m_device(device)
+    , m_maxBytes(maxBytes)
 {
 }
 
 FieldReader::Status FieldReader::next(QByteArray *field)
 {
     field->clear();
+    m_quoteLeftOpen = false;
+    if (m_atStart) {
+        m_atStart = false;
+        skipByteOrderMark();
+    }
     char c;
     while (getByte(&c)) {
         if (isBlank(c))
@@ -53,14 +59,20 @@ FieldReader::Status FieldReader::next(QByteArray *field)
 
 FieldReader::Status FieldReader::readQuoted(QByteArray *field)
 {
+    bool tookLineEnd = false;
     char c;
     while (getByte(&c)) {
         if (c == '"')
             return skipToDelimiter();
+        tookLineEnd = tookLineEnd || isLineEnd(c);
         field->append(c);
-        if (field->size() > m_maxBytes)
+        if (field->size() > m_maxBytes) {
+            // A phrase spans no lines in play, so this is a quote that was never closed.
+            m_quoteLeftOpen = tookLineEnd;
             return Status::TooLong;
+        }
     }
+    m_quoteLeftOpen = true;
     return m_readError ? Status::ReadError : Status::Field;
 }
 
@@ -115,6 +127,22 @@ void FieldReader::endLine(char c)
     char following;
     if (c == '\r' && getByte(&following) && following != '\n')
         ungetByte(following);
+}
+
+void FieldReader::skipByteOrderMark()
+{
+    static constexpr char mark[] = "\xef\xbb\xbf";
+    QByteArray seen;
+    char c;
+    while (seen.size() < 3 && getByte(&c)) {
+        seen.append(c);
+        if (c != mark[seen.size() - 1])
+            break;
+    }
+    if (seen == mark)
+        return;
+    for (qsizetype i = seen.size() - 1; i >= 0; --i)
+        ungetByte(seen[i]);
 }
 
 bool FieldReader::getByte(char *c)

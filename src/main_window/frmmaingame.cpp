@@ -169,7 +169,9 @@ void frmMainGame::createMenus()
 void frmMainGame::load()
 {
     QString errorMessage;
-    if (!loadFirstGame(QCoreApplication::applicationDirPath(), &errorMessage)) {
+    // Not applicationDirPath(): it comes back empty for a folder name that is not UTF-8.
+    const QString folder = programFolder(&errorMessage);
+    if (folder.isEmpty() || !loadFirstGame(folder, &errorMessage)) {
         QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
                         errorMessage, QMessageBox::Ok);
         box.exec();

@@ -1,4 +1,6 @@
+#include "bytepath.h"
 #include "gamestate.h"
+#include "programfolder.h"
 #include "wordlist.h"
 
 #include <QBuffer>
@@ -6,12 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -161,7 +166,44 @@ qint64 bytesReadByProcess()
     return -1;
 }
 
-enum class Fixture { NoFile, Folder, Pipe, File, UnreadableFile };
+// Writes a file whose path may hold bytes that are not UTF-8, which QFile cannot name.
+bool writeFileBytes(const QByteArray &path, const QByteArray &bytes, mode_t mode = 0644)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    return ::close(fd) == 0 && written;
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray output;
+};
+
+// Starts the program named by its bytes in the given current folder and waits for it.
+Run runProgram(const QByteArray &program, const QByteArray &currentFolder,
+               const QByteArray &outputFile)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int out = ::open(outputFile.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::chdir(currentFolder.constData()) != 0)
+            ::_exit(126);
+        char *const arguments[] = {const_cast<char *>(program.constData()), nullptr};
+        ::execv(program.constData(), arguments);
+        ::_exit(127);
+    }
+    Run run;
+    int status = 0;
+    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
+        run.exitCode = WEXITSTATUS(status);
+    run.output = readFile(QFile::decodeName(outputFile));
+    return run;
+}
+
+enum class Fixture { NoFile, Folder, Pipe, File, UnreadableFile, DanglingLink };
 
 } // namespace
 
@@ -174,6 +216,15 @@ class TestWordList : public QObject
 private slots:
     void fieldSyntax_data();
     void fieldSyntax();
+    void byteOrderMark_data();
+    void byteOrderMark();
+    void pathBytes_data();
+    void pathBytes();
+    void programFolderHoldsThisProgram();
+    void readsTheListBesideTheProgram_data();
+    void readsTheListBesideTheProgram();
+    void refusesAnUnknownFolder_data();
+    void refusesAnUnknownFolder();
     void loadsFromTheGivenFolder();
     void loadFailure_data();
     void loadFailure();
@@ -263,6 +314,166 @@ void TestWordList::fieldSyntax()
     QVERIFY(state.wordList[phraseCount].isEmpty());
 }
 
+// The mark can only stand at the very start of the file, so these bodies come first and
+// the filler lines after them.
+void TestWordList::byteOrderMark_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("before a quoted phrase")
+        << QByteArray("\xef\xbb\xbf\"  a, b\"\n") << QStringList {"  a, b"};
+    QTest::newRow("before blanks") << QByteArray("\xef\xbb\xbf \t x\n") << QStringList {"x"};
+    QTest::newRow("alone on the first line")
+        << QByteArray("\xef\xbb\xbf\r\nx\n") << QStringList {"x"};
+    QTest::newRow("its first two bytes are text")
+        << QByteArray("\xef\xbbx\n") << QStringList {QString::fromLocal8Bit("\xef\xbbx")};
+    QTest::newRow("its first byte is text")
+        << QByteArray("\xef\"x\"\n") << QStringList {QString::fromLocal8Bit("\xef\"x\"")};
+}
+
+void TestWordList::byteOrderMark()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QStringList, expected);
+
+    QBuffer device;
+    device.setData(start + fillerLines(phraseCount));
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    GameState state;
+    QString error;
+    QVERIFY2(readWordList(state, device, QStringLiteral("list"), &error), qPrintable(error));
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(state.wordList[i], expected[i]);
+    QCOMPARE(state.wordList[expected.size()], filler(0));
+}
+
+void TestWordList::pathBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("readable");
+
+    QTest::newRow("plain") << QByteArray("/tmp/game") << QStringLiteral("/tmp/game");
+    QTest::newRow("UTF-8") << QByteArray("/caf\xc3\xa9/\xf0\x9f\x98\x80")
+                           << QStringLiteral("/caf\u00e9/\U0001F600");
+    QTest::newRow("Latin-1 byte") << QByteArray("/caf\xe9/x") << QStringLiteral("/caf\ufffd/x");
+    QTest::newRow("lone continuation bytes")
+        << QByteArray("/\x80\xbf") << QStringLiteral("/\ufffd\ufffd");
+    QTest::newRow("overlong slash") << QByteArray("/\xc0\xaf") << QStringLiteral("/\ufffd\ufffd");
+    QTest::newRow("encoded surrogate")
+        << QByteArray("/\xed\xb2\x80") << QStringLiteral("/\ufffd\ufffd\ufffd");
+    QTest::newRow("past U+10FFFF")
+        << QByteArray("/\xf4\x90\x80\x80") << QStringLiteral("/\ufffd\ufffd\ufffd\ufffd");
+    QTest::newRow("cut sequence at the end")
+        << QByteArray("/a\xe2\x82") << QStringLiteral("/a\ufffd\ufffd");
+    QTest::newRow("cut sequence before text") << QByteArray("/\xe2\x82"
+                                                            "b")
+                                              << QStringLiteral("/\ufffd\ufffdb");
+}
+
+void TestWordList::pathBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, readable);
+
+    const QString path = pathFromBytes(bytes);
+    QCOMPARE(::pathBytes(path), bytes);
+    QCOMPARE(readablePath(path), readable);
+}
+
+void TestWordList::programFolderHoldsThisProgram()
+{
+    QString error;
+    const QString folder = programFolder(&error);
+    QVERIFY2(!folder.isEmpty(), qPrintable(error));
+    QCOMPARE(folder, QCoreApplication::applicationDirPath());
+}
+
+// The probe loads the list as the game does. It lies in a folder of the given name beside
+// a list of its own, or with none there, and starts in a current folder that holds
+// another list: only the one beside it may be read.
+void TestWordList::readsTheListBesideTheProgram_data()
+{
+    QTest::addColumn<QByteArray>("folderName");
+    QTest::addColumn<bool>("listBeside");
+
+    QTest::newRow("plain name") << QByteArray("plain") << true;
+    QTest::newRow("a name that is not UTF-8") << QByteArray("caf\xe9") << true;
+    QTest::newRow("a name that is not UTF-8, no list there") << QByteArray("caf\xe9") << false;
+    QTest::newRow("a name holding %1") << QByteArray("100%1 \xc3\xa9") << true;
+}
+
+void TestWordList::readsTheListBesideTheProgram()
+{
+    QFETCH(QByteArray, folderName);
+    QFETCH(bool, listBeside);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QByteArray rootBytes = QFile::encodeName(root.path());
+    const QByteArray folder = rootBytes + '/' + folderName;
+    const QByteArray program = folder + "/wordlistprobe";
+    const QByteArray besideList = folder + "/wordlist.dat";
+    // QTemporaryDir cannot name what lies in a folder whose name is not UTF-8.
+    const auto removeFolder = qScopeGuard([&] {
+        ::unlink(program.constData());
+        ::unlink(besideList.constData());
+        ::rmdir(folder.constData());
+    });
+    QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+    QVERIFY(writeFileBytes(program, readFile(QStringLiteral(WORDLIST_PROBE)), 0755));
+    if (listBeside)
+        QVERIFY(writeFileBytes(besideList, fillerLines(phraseCount)));
+    const QString current = QDir(root.path()).filePath(QStringLiteral("current"));
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("current")));
+    QVERIFY(writeFile(wordListPath(current),
+                      joined(numberedPhrases(QStringLiteral("wrong "), phraseCount), "\n")));
+
+    const Run run = runProgram(program, QFile::encodeName(current), rootBytes + "/output");
+    if (listBeside) {
+        QCOMPARE(run.output, filler(0).toUtf8());
+        QCOMPARE(run.exitCode, 0);
+    } else {
+        const QString shownPath = readablePath(pathFromBytes(besideList));
+        QCOMPARE(QString::fromUtf8(run.output),
+                 "Cannot load the word list \"" + shownPath + "\": there is no such file.");
+        QCOMPARE(run.exitCode, 1);
+    }
+}
+
+void TestWordList::refusesAnUnknownFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("empty") << QString();
+    QTest::newRow("the current folder by name") << QStringLiteral(".");
+    QTest::newRow("relative") << QStringLiteral("lists");
+}
+
+void TestWordList::refusesAnUnknownFolder()
+{
+    QFETCH(QString, folder);
+
+    QTemporaryDir currentFolder;
+    QVERIFY(currentFolder.isValid());
+    QVERIFY(QDir(currentFolder.path()).mkdir(QStringLiteral("lists")));
+    QVERIFY(writeFile(wordListPath(currentFolder.path()), fillerLines(phraseCount)));
+    QVERIFY(writeFile(wordListPath(currentFolder.path() + QStringLiteral("/lists")),
+                      fillerLines(phraseCount)));
+    const QString formerCurrent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(currentFolder.path()));
+    GameState state;
+    QString error;
+    const bool loaded = loadWordList(state, folder, &error);
+    QDir::setCurrent(formerCurrent);
+
+    QVERIFY(!loaded);
+    QCOMPARE(error,
+             QStringLiteral("Cannot load the word list \"wordlist.dat\": the folder that holds it "
+                            "is not known."));
+    QVERIFY(state.wordList[0].isEmpty());
+}
+
 void TestWordList::loadsFromTheGivenFolder()
 {
     QTemporaryDir listFolder;
@@ -308,6 +519,8 @@ void TestWordList::loadFailure_data()
     const QByteArray rest = fillerLines(43);
 
     QTest::newRow("no file") << Fixture::NoFile << QByteArray() << "there is no such file.";
+    QTest::newRow("a link to a missing file")
+        << Fixture::DanglingLink << QByteArray() << "it is a link to a missing file.";
     QTest::newRow("a folder named wordlist.dat")
         << Fixture::Folder << QByteArray() << "it is a folder, not a file.";
     QTest::newRow("a pipe") << Fixture::Pipe << QByteArray() << "it is not a plain file.";
@@ -337,6 +550,25 @@ void TestWordList::loadFailure_data()
     QTest::newRow("25 characters, 200 blanks and one more")
         << Fixture::File << six + QByteArray(25, 'x') + QByteArray(200, ' ') + "y\n" + rest
         << "phrase 7, \"" + QString(25, u'x') + "...\", is longer than 25 characters.";
+    QTest::newRow("a phrase holding %1 and %2")
+        << Fixture::File << six + "x%1 %2 abcdefghijklmnopqrstuvwxyz\n" + rest
+        << "phrase 7, \"x%1 %2 abcdefghijklmnopqrstuvwxyz\", has 33 characters; at most 25 fit.";
+    const QString face = QStringLiteral("\U0001F600");
+    QTest::newRow("cut between the halves of a character")
+        << Fixture::File << six + QByteArray("\xf0\x9f\x98\x80").repeated(30) + '\n' + rest
+        << "phrase 7, \"" + face.repeated(12) + "...\", is longer than 25 characters.";
+    QTest::newRow("quoted, 200 characters on one line")
+        << Fixture::File << six + '"' + QByteArray(200, 'q') + "\"\n" + rest
+        << "phrase 7, \"" + QString(25, u'q') + "...\", is longer than 25 characters.";
+    QTest::newRow("a quote left open")
+        << Fixture::File << six + "\"never closed\n" + rest
+        << "a double quote was left open in phrase 7, \"never closed...\".";
+    QTest::newRow("a quote left open, CR LF")
+        << Fixture::File << six + "\"never closed\r\n" + rest
+        << "a double quote was left open in phrase 7, \"never closed...\".";
+    QTest::newRow("a quote left open to the end of the file")
+        << Fixture::File << fillerLines(49) + "\"unclosed\nat the very end of it\n"
+        << "a double quote was left open in phrase 50, \"unclosed...\".";
     QTest::newRow("26 characters as the 50th field at the end of the file")
         << Fixture::File << fillerLines(49) + QByteArray(26, 'z')
         << "phrase 50, \"" + QString(26, u'z') + "\", has 26 characters; at most 25 fit.";
@@ -359,6 +591,9 @@ void TestWordList::loadFailure()
         break;
     case Fixture::Pipe:
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+    case Fixture::DanglingLink:
+        QVERIFY(QFile::link(QStringLiteral("gone.dat"), path));
         break;
     case Fixture::UnreadableFile:
         if (::geteuid() == 0)
