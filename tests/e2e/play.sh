@@ -14,6 +14,8 @@ fi
 program=$1
 scenes=$2
 screens=$3
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # Every game draws this phrase: a space in it, T twice and e three times, won by
 # the four guesses t, e, a, r; a lower-case t shows the phrase's upper-case T.
@@ -45,85 +47,15 @@ labels=25
 # least `scene_apart` away.
 scene_match=0.025
 scene_apart=0.05
-# Seconds for the slowest expected change (the first start under sanitizers).
-patience=30
 
-magick=/usr/bin/convert
-for tool in Xvfb xdotool import compare "$magick"; do
-    command -v "$tool" >/dev/null || {
-        echo "e2e: $tool is missing" >&2
-        exit 1
-    }
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkdir -p "$screens"
-rm -f "$screens"/*.png "$screens"/*.log
-
-fail() {
-    echo "e2e: FAILED: $*" >&2
-    if [[ -n ${program_log:-} && -s $program_log ]]; then
-        echo "e2e: the program's output:" >&2
-        cat "$program_log" >&2
-    fi
-    exit 1
-}
-
-# Runs a check until it passes or `seconds` have gone by.
-poll() {
-    local seconds=$1
-    shift
-    local end=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < end)) || return 1
-        sleep 0.1
-    done
-}
-
-# --- The X server and a clean environment -----------------------------------
-
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime
-export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
-export QT_QPA_PLATFORM=xcb
-unset XAUTHORITY XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE \
-    QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_AUTO_SCREEN_SCALE_FACTOR
-
-# At 96 dots per inch Qt scales nothing, so the places of the controls are pixels.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
-    3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display_written() { [[ -s $work/display ]] && grep -q '^[0-9]' "$work/display"; }
-poll 20 display_written || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=:$(head -n1 "$work/display")
-export DISPLAY
-
-# --- Screenshots and what they show -------------------------------------------
-
-screen=$work/screen.png
-shoot() { import -window root "$screen"; }
+e2e_begin "$program" "$screens"
 
 # Keeps the main window's part of the last screenshot for a person to look at.
-keep() { "$magick" "$screen" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$screens/$1.png"; }
+keep() { crop_screen "${win_w}x${win_h}+${win_x}+${win_y}" "$screens/$1.png"; }
 
 # The pixel hash of a rectangle of the client area in the last screenshot.
 signature() {
     "$magick" "$screen" -crop "$3x$4+$((cx + $1))+$((cy + $2))" +repage -format '%#' info:
-}
-
-# Normalised RMSE between two pictures; compare exits with 1 when they differ.
-rmse() {
-    { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | sed -n 's/.*(\(.*\)).*/\1/p'
 }
 
 # Normalised RMSE between the scene box and a stored picture.
@@ -136,7 +68,7 @@ scene_distance() {
 scene_is() {
     local distance
     distance=$(scene_distance "$1")
-    awk -v d="$distance" -v limit="$scene_match" 'BEGIN { exit !(d != "" && d <= limit) }' ||
+    within "$distance" "$scene_match" ||
         { why="the scene box is not $1 (RMSE ${distance:-?})"; return 1; }
 }
 
@@ -272,31 +204,6 @@ choose_from_file_menu() {
 
 # --- The program --------------------------------------------------------------
 
-# A copy, not a link: the program reads the word list beside its own file.
-start_program() { # folder, log name
-    local folder=$1
-    mkdir -p "$folder" "$work/elsewhere"
-    cp "$program" "$folder/tolvarin"
-    program_log=$screens/$2.log
-    (cd "$work/elsewhere" && exec "$folder/tolvarin") >"$program_log" 2>&1 &
-    program_pid=$!
-}
-
-has_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-
-# Waits for the program to end and sets `status` to its exit status.
-await_end() {
-    poll "$patience" has_ended || fail "the program did not end: $1"
-    status=0
-    wait "$program_pid" || status=$?
-    program_pid=
-    if grep -qE 'Sanitizer|runtime error:' "$program_log"; then
-        fail "the sanitizers reported errors"
-    fi
-}
-
-visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
-
 shopt -s nullglob
 scene_names=("$scenes"/*.jpg)
 shopt -u nullglob
@@ -316,10 +223,9 @@ for ((i = 0; i < 50; ++i)); do
 done >"$game/wordlist.dat"
 start_program "$game" play
 
-main_window=
-main_window_shown() { main_window=$(visible_window "$main_title") && [[ -n $main_window ]]; }
-poll "$patience" main_window_shown || fail "the window \"Japanese Kelvoru Tolvarin\" did not appear"
-eval "$(xdotool getwindowgeometry --shell "$main_window")"
+await_window "$main_title" 'the window "Japanese Kelvoru Tolvarin"'
+main_window=$window
+window_geometry "$main_window"
 win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
 ((win_w == 627 && win_h > client_height)) ||
     fail "the window is ${win_w}x${win_h}; a 627x$client_height client area below a menu bar was expected"
@@ -379,16 +285,13 @@ echo "e2e: won and lost a game; File > Exit ended the program with status 0"
 # --- Second run: no word list --------------------------------------------------
 
 start_program "$work/no-word-list" no-word-list
-error_box=
-error_box_shown() { error_box=$(visible_window "$error_title") && [[ -n $error_box ]]; }
-poll "$patience" error_box_shown || fail "no error box titled \"Tolvarin\" appeared without a word list"
+await_window "$error_title" 'without a word list, an error box titled "Tolvarin"'
+error_box=$window
 [[ -z $(visible_window "$main_title") ]] || fail "the main window appeared without a word list"
-eval "$(xdotool getwindowgeometry --shell "$error_box")"
-box_on_screen() {
-    shoot && [[ $("$magick" "$screen" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -format '%k' info:) -gt 1 ]]
-}
+window_geometry "$error_box"
+box_on_screen() { shoot && (($(colours_in "${WIDTH}x${HEIGHT}+$X+$Y") > 1)); }
 poll "$patience" box_on_screen || fail "the error box stays blank"
-"$magick" "$screen" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$screens/16-error-box.png"
+crop_screen "${WIDTH}x${HEIGHT}+$X+$Y" "$screens/16-error-box.png"
 xdotool windowfocus --sync "$error_box"
 xdotool key Return
 await_end "after OK in the error box"
