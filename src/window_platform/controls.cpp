@@ -29,7 +29,9 @@ QPushButton *makeButton(QWidget *area, const QString &name, const QString &capti
 {
     auto *button = addControl<QPushButton>(area, name, place);
     button->setText(caption);
-    button->setAutoDefault(false);
+    // Not a default button: outside a dialog this only lets Enter press the button
+    // that has the focus, as the space bar does.
+    button->setAutoDefault(true);
     return button;
 }
 

@@ -2,6 +2,7 @@
 #include "frmmaingame.h"
 #include "gamestate.h"
 #include "modalcloser.h"
+#include "readablepalette.h"
 #include "shownmessagebox.h"
 #include "showscene.h"
 #include "slotscript.h"
@@ -132,7 +133,9 @@ private slots:
     void newGameKeepsEntry();
 
     void tabOrderAndInitialFocus();
-    void enterAndEscapePressNothing();
+    void keysOnFocusedControls_data();
+    void keysOnFocusedControls();
+    void disabledMissedCharactersAreReadable();
 
     void missingWordList();
     void closingTheWindowEndsTheRun();
@@ -142,6 +145,7 @@ void tst_frmMainGame::initTestCase()
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tolvarin"));
     installFontSubstitutes();
+    makeDisabledTextReadable();
 }
 
 void tst_frmMainGame::controls_data()
@@ -199,7 +203,6 @@ void tst_frmMainGame::controls()
     if (auto *button = qobject_cast<QPushButton *>(control)) {
         QCOMPARE(button->text(), text);
         QVERIFY(!button->isDefault());
-        QVERIFY(!button->autoDefault());
     }
     if (!family.isEmpty()) {
         QCOMPARE(control->font().family(), family);
@@ -554,25 +557,77 @@ void tst_frmMainGame::tabOrderAndInitialFocus()
     QCOMPARE(QApplication::focusWidget(), game.guessButton());
 }
 
-void tst_frmMainGame::enterAndEscapePressNothing()
+void tst_frmMainGame::keysOnFocusedControls_data()
 {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("guesses");
+    QTest::addColumn<int>("giveUps");
+
+    const QString entry = QStringLiteral("txtTry");
+    const QString guess = QStringLiteral("cmdGuess");
+    const QString giveUp = QStringLiteral("cmdGameOver");
+    QTest::newRow("Return in the entry box") << entry << int(Qt::Key_Return) << 0 << 0;
+    QTest::newRow("keypad Enter in the entry box") << entry << int(Qt::Key_Enter) << 0 << 0;
+    QTest::newRow("Escape in the entry box") << entry << int(Qt::Key_Escape) << 0 << 0;
+    QTest::newRow("Return on Try Guess!") << guess << int(Qt::Key_Return) << 1 << 0;
+    QTest::newRow("keypad Enter on Try Guess!") << guess << int(Qt::Key_Enter) << 1 << 0;
+    QTest::newRow("space on Try Guess!") << guess << int(Qt::Key_Space) << 1 << 0;
+    QTest::newRow("Escape on Try Guess!") << guess << int(Qt::Key_Escape) << 0 << 0;
+    QTest::newRow("Return on I Give Up!") << giveUp << int(Qt::Key_Return) << 0 << 1;
+}
+
+void tst_frmMainGame::keysOnFocusedControls()
+{
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(int, guesses);
+    QFETCH(int, giveUps);
     GameWindow game({TwoWords});
     game.window.show();
     game.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&game.window));
-    QSignalSpy guesses(game.guessButton(), &QPushButton::clicked);
-    QSignalSpy giveUps(game.giveUpButton(), &QPushButton::clicked);
+    QSignalSpy guessClicks(game.guessButton(), &QPushButton::clicked);
+    QSignalSpy giveUpClicks(game.giveUpButton(), &QPushButton::clicked);
+    game.entry()->setText(QStringLiteral("z"));
 
-    game.entry()->setFocus();
-    QTest::keyClicks(game.entry(), QStringLiteral("z"));
-    QTest::keyClick(game.entry(), Qt::Key_Return);
-    QTest::keyClick(game.entry(), Qt::Key_Enter);
-    QTest::keyClick(game.entry(), Qt::Key_Escape);
-    QCOMPARE(guesses.count(), 0);
-    QCOMPARE(giveUps.count(), 0);
-    QCOMPARE(game.entry()->text(), QStringLiteral("z"));
-    QCOMPARE(game.missed(), QString());
+    QWidget *control = game.control<QWidget>(focused);
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key(key));
+
+    QCOMPARE(guessClicks.count(), guesses);
+    QCOMPARE(giveUpClicks.count(), giveUps);
+    QCOMPARE(game.missed(), guesses ? QStringLiteral("z") : QString());
     QVERIFY(game.window.isVisible());
+}
+
+// The missed characters sit in a disabled box, yet they are what a player reads most.
+void tst_frmMainGame::disabledMissedCharactersAreReadable()
+{
+    GameWindow game({NoXNoQ});
+    game.guess(QStringLiteral("x"));
+    auto *missed = game.control<QPlainTextEdit>(QStringLiteral("txtNotMatch"));
+    QVERIFY(!missed->isEnabled());
+
+    const QPalette palette = missed->palette();
+    const QColor text = palette.color(QPalette::Disabled, QPalette::Text);
+    const QColor ground = palette.color(QPalette::Disabled, QPalette::Base);
+    QVERIFY2(contrastRatio(text, ground) >= 4.5,
+             qPrintable(QStringLiteral("%1 on %2: %3 to 1")
+                            .arg(text.name(), ground.name())
+                            .arg(contrastRatio(text, ground))));
+
+    // What the box draws: its darkest pixel is the text's colour.
+    const QImage shot = missed->grab().toImage();
+    QColor darkest = ground;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            if (pixel.lightness() < darkest.lightness())
+                darkest = pixel;
+        }
+    }
+    QVERIFY2(contrastRatio(darkest, ground) >= 4.5, qPrintable(darkest.name()));
 }
 
 void tst_frmMainGame::missingWordList()

@@ -1,5 +1,9 @@
 #include "shownmessagebox.h"
 
+#include <QAbstractButton>
+
+#include <algorithm>
+
 std::optional<ShownMessageBox> ShownMessageBox::of(const QWidget *modal)
 {
     const auto *box = qobject_cast<const QMessageBox *>(modal);
@@ -12,5 +16,9 @@ std::optional<ShownMessageBox> ShownMessageBox::of(const QWidget *modal)
     shown.icon = box->icon();
     shown.buttons = box->standardButtons();
     shown.buttonCount = box->buttons().size();
+    const QList<QAbstractButton *> buttons = box->buttons();
+    shown.buttonsHaveIcons = std::any_of(buttons.begin(), buttons.end(), [](const auto *button) {
+        return !button->icon().isNull();
+    });
     return shown;
 }

@@ -13,6 +13,7 @@ struct ShownMessageBox
     QMessageBox::Icon icon = QMessageBox::Information;
     QMessageBox::StandardButtons buttons;
     qsizetype buttonCount = 0;
+    bool buttonsHaveIcons = false;
 
     // Nothing when the modal window is no message box.
     static std::optional<ShownMessageBox> of(const QWidget *modal);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QTest>
 
 class tst_MessageBox : public QObject
@@ -16,9 +17,27 @@ private slots:
     void showsTextUntitledWithOnlyOk();
 };
 
+namespace {
+
+// Styles of some desktops put an icon on each dialog button; the game's box has none.
+class IconButtonsStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
 void tst_MessageBox::initTestCase()
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tolvarin"));
+    QApplication::setStyle(new IconButtonsStyle);
 }
 
 void tst_MessageBox::showsTextUntitledWithOnlyOk_data()
@@ -52,6 +71,7 @@ void tst_MessageBox::showsTextUntitledWithOnlyOk()
     QCOMPARE(seen->icon, QMessageBox::NoIcon);
     QCOMPARE(seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(seen->buttonCount, 1);
+    QVERIFY(!seen->buttonsHaveIcons);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
