@@ -1,10 +1,10 @@
 #include "fontsubstitutes.h"
-#include "frmmaingame.h"
-#include "helpmenu.h"
+#include "frmstartup.h"
 #include "windowregistry.h"
 
 #include <QApplication>
 
+// The program starts on its splash, which opens the main window in its own time.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -12,6 +12,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tolvarin"));
     installFontSubstitutes();
 
-    connectHelpMenu(showModeless<frmMainGame>());
+    showModeless<frmStartup>();
     return app.exec();
 }

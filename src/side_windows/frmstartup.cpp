@@ -1,0 +1,65 @@
+#include "frmstartup.h"
+
+#include "frmmaingame.h"
+#include "helpmenu.h"
+#include "pictures.h"
+#include "placement.h"
+#include "windowregistry.h"
+#include "windowtimer.h"
+
+#include <QPainter>
+#include <QScopedValueRollback>
+
+namespace {
+
+// One pixel narrower and two shorter than the picture, whose black last column and
+// last two rows are therefore cut off.
+const QSize clientSize(399, 248);
+
+} // namespace
+
+// Frameless, with no taskbar button, and never taking the keyboard focus: no key,
+// not even a desktop's close shortcut, reaches it.
+frmStartup::frmStartup()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    , m_picture(QString::fromLatin1(picture("splash").resource))
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setFixedSize(clientSize);
+    // The picture covers every pixel, so no background is ever painted under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    centreOnScreen(this);
+
+    Timer1 = new WindowTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1);
+    connect(Timer1, &WindowTimer::tick, this, &frmStartup::countTick);
+    Timer1->start();
+}
+
+void frmStartup::load()
+{
+    tickCount = 0;
+}
+
+void frmStartup::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+void frmStartup::countTick()
+{
+    // The 50th tick loads the main window, and a failing load shows its error box
+    // in a nested event loop that would deliver further ticks into this very
+    // handler and take the splash away behind the box. A tick runs to its end first.
+    if (m_countingTick)
+        return;
+    const QScopedValueRollback counting(m_countingTick, true);
+
+    tickCount += 1;
+    if (tickCount == 50)
+        connectHelpMenu(showModeless<frmMainGame>());
+    if (tickCount == 59)
+        unload(this);
+}
