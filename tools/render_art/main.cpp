@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
         if (image.isNull())
             return fail(row.name + ": " + error);
         const QString path = output.filePath(row.file);
-        if (!output.mkpath(QFileInfo(path).path()) || !save(image, row.format, path))
+        if (!QDir().mkpath(QFileInfo(path).path()) || !save(image, row.format, path))
             return fail(path + ": cannot write a " + row.format + " picture");
     }
     return 0;
