@@ -1,9 +1,11 @@
 #include "frmmaingame.h"
 
+#include "controls.h"
 #include "endprogram.h"
 #include "guess.h"
 #include "messagebox.h"
 #include "newgame.h"
+#include "placement.h"
 #include "showscene.h"
 #include "wordlist.h"
 
@@ -15,49 +17,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
 const QSize clientSize(627, 485);
-
-QFont namedFont(const char *family, qreal pointSize, bool bold = false)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
-template<class Control>
-Control *addControl(QWidget *area, const QString &name, QRect place)
-{
-    auto *control = new Control(area);
-    control->setObjectName(name);
-    control->setGeometry(place);
-    return control;
-}
-
-// Captions draw on an opaque ground, left-aligned, wrapped at blanks and cut below.
-QLabel *makeLabel(QWidget *area, const QString &name, const QString &caption, QRect place,
-                  const QFont &font)
-{
-    auto *label = addControl<QLabel>(area, name, place);
-    label->setText(caption);
-    label->setFont(font);
-    label->setAutoFillBackground(true);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-QPushButton *makeButton(QWidget *area, const QString &name, const QString &caption, QRect place)
-{
-    auto *button = addControl<QPushButton>(area, name, place);
-    button->setText(caption);
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -161,9 +124,11 @@ void frmMainGame::createMenus()
 
     QMenu *mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    addEntry(mnuHelp, "mnuHelpHowTo", tr("How To Play..."));
+    connect(addEntry(mnuHelp, "mnuHelpHowTo", tr("How To Play...")), &QAction::triggered, this,
+            &frmMainGame::howToPlayChosen);
     addSeparator(mnuHelp, "mnusep3");
-    addEntry(mnuHelp, "mnuHelpAbout", tr("&About"));
+    connect(addEntry(mnuHelp, "mnuHelpAbout", tr("&About")), &QAction::triggered, this,
+            &frmMainGame::aboutChosen);
 }
 
 void frmMainGame::load()
@@ -188,10 +153,7 @@ bool frmMainGame::loadFirstGame(const QString &wordListFolder, QString *errorMes
     startGame(m_game, *m_draws);
     setMissLimit(m_game, startingMissLimit);
     showNewGame();
-    // Centred when first shown.
-    QRect frame(QPoint(), size());
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    centreOnScreen(this);
     return true;
 }
 
