@@ -2,7 +2,11 @@
 
 #include "sidewindow.h"
 
-// The story and the rules, with the two characters.
+class QLabel;
+class QPlainTextEdit;
+
+// The story and the rules, with the two characters. The texts can be edited, but
+// every opening shows them as stored again.
 class frmHowTo : public SideWindow
 {
     Q_OBJECT
@@ -11,5 +15,9 @@ public:
     frmHowTo();
 
 private:
+    QPlainTextEdit *Text1;
+    QPlainTextEdit *Text2;
     QPushButton *cmdOK;
+    QLabel *Image2;
+    QLabel *Image1;
 };
