@@ -3,7 +3,9 @@
 #include "glow.h"
 #include "speechbubble.h"
 
+#include <QLineF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgRenderer>
 
 PicturePainter::PicturePainter(const PictureTable &table, const QDir &artFolder)
@@ -13,6 +15,43 @@ PicturePainter::PicturePainter(const PictureTable &table, const QDir &artFolder)
 }
 
 PicturePainter::~PicturePainter() = default;
+
+namespace {
+
+// What makes a bubble misread, if anything: a word left alone on a line, a bubble cut
+// off by the picture's edge, or one that lies over or nearer someone else's head, so
+// that the words seem to be theirs.
+QString bubbleFault(const Bubble &bubble, const QStringList &lines,
+                    const QMap<QString, Speaker> &speakers, QSize size)
+{
+    if (!speakers.contains(bubble.speaker))
+        return QString("nobody called \"%1\" speaks here").arg(bubble.speaker);
+    if (lines.size() > 1) {
+        for (const QString &line : lines) {
+            if (!line.contains(' '))
+                return QString("\"%1\" stands alone on a line").arg(line);
+        }
+    }
+    const QPainterPath outline =
+        bubbleOutline(lines, bubble.center, speakers.value(bubble.speaker));
+    if (!QRectF(QPointF(), size).contains(outline.boundingRect().adjusted(-2, -2, 2, 2)))
+        return "the bubble runs off the picture";
+    const qreal ownDistance =
+        QLineF(bubble.center, speakers.value(bubble.speaker).headCenter).length();
+    for (auto it = speakers.begin(); it != speakers.end(); ++it) {
+        if (it.key() == bubble.speaker)
+            continue;
+        QPainterPath head;
+        head.addEllipse(it->headCenter, it->headRadius, it->headRadius);
+        if (outline.intersects(head))
+            return QString("the bubble lies over %1's head").arg(it.key());
+        if (QLineF(bubble.center, it->headCenter).length() < ownDistance)
+            return QString("the bubble stands nearer %1 than its speaker").arg(it.key());
+    }
+    return {};
+}
+
+} // namespace
 
 QImage PicturePainter::paint(const PictureRow &row, QString *error)
 {
@@ -31,20 +70,21 @@ QImage PicturePainter::paint(const PictureRow &row, QString *error)
         if (!paintLayer(&painter, source, layer, row.size, error))
             return {};
         if (!layer.who.isEmpty()) {
-            const Speaker placed = m_table.speakers.value(layer.who);
+            const Speaker own = m_table.speakers.value(layer.who);
+            const QTransform placement = layer.placement();
             speakers.insert(layer.who,
-                            Speaker {layer.at + placed.mouth * layer.scale,
-                                     layer.at + placed.headCenter * layer.scale,
-                                     placed.headRadius * layer.scale});
+                            Speaker {placement.map(own.mouth), placement.map(own.headCenter),
+                                     own.headRadius * layer.scale});
         }
     }
     for (const Bubble &bubble : row.bubbles) {
-        if (!speakers.contains(bubble.speaker)) {
-            *error = QString("%1: nobody called \"%2\" speaks here").arg(row.name, bubble.speaker);
+        const QStringList lines = bubbleLines(bubble.text, bubble.textWidth);
+        const QString fault = bubbleFault(bubble, lines, speakers, row.size);
+        if (!fault.isEmpty()) {
+            *error = QString("\"%1\": %2").arg(bubble.text, fault);
             return {};
         }
-        drawSpeechBubble(&painter, bubble.text, bubble.center, bubble.textWidth,
-                         speakers.value(bubble.speaker));
+        drawSpeechBubble(&painter, lines, bubble.center, speakers.value(bubble.speaker));
     }
     return image;
 }
@@ -61,9 +101,9 @@ QSvgRenderer *PicturePainter::drawing(const QString &source, QString *error)
     return renderer.get();
 }
 
-// Every part of the kit is drawn around its own anchor at the origin, so placing it is a
-// plain scaling and translation of the element's own bounds. A glowing
-// layer is drawn apart first, so that its halo can follow its outline.
+// Every part of the kit is drawn around its own anchor at the origin, so placing it is the
+// layer's own move, scaling and tilt. A glowing layer is drawn apart first, so that its
+// halo can follow its outline.
 bool PicturePainter::paintLayer(QPainter *painter, QSvgRenderer *kit, const Layer &layer,
                                 QSize size, QString *error)
 {
@@ -77,15 +117,17 @@ bool PicturePainter::paintLayer(QPainter *painter, QSvgRenderer *kit, const Laye
         layerPainter.setRenderHint(QPainter::Antialiasing);
         target = &layerPainter;
     }
+    target->save();
+    target->setTransform(layer.placement(), true);
     for (const QString &part : layer.parts) {
         if (!kit->elementExists(part)) {
             *error = QString("the drawing has no part \"%1\"").arg(part);
+            target->restore();
             return false;
         }
-        const QRectF bounds = kit->boundsOnElement(part);
-        const QRectF placed(bounds.topLeft() * layer.scale, bounds.size() * layer.scale);
-        kit->render(target, part, placed.translated(layer.at));
+        kit->render(target, part, kit->boundsOnElement(part));
     }
+    target->restore();
     if (target != painter) {
         layerPainter.end();
         painter->drawImage(0, 0, glowBehind(apart, layer.glow.color, layer.glow.width));

@@ -31,9 +31,9 @@ Glow glowFrom(const QJsonValue &value)
 
 Layer layerFrom(const QJsonObject &object)
 {
-    return Layer {object.value("who").toString(), stringsFrom(object.value("parts")),
-                  pointFrom(object.value("at")), object.value("scale").toDouble(1),
-                  glowFrom(object.value("glow"))};
+    return Layer {object.value("who").toString(),  stringsFrom(object.value("parts")),
+                  pointFrom(object.value("at")),   object.value("scale").toDouble(1),
+                  object.value("lean").toDouble(), glowFrom(object.value("glow"))};
 }
 
 Bubble bubbleFrom(const QJsonObject &object)
@@ -66,6 +66,11 @@ PictureRow pictureFrom(const QJsonObject &object)
 }
 
 } // namespace
+
+QTransform Layer::placement() const
+{
+    return QTransform::fromTranslate(at.x(), at.y()).rotate(lean).scale(scale, scale);
+}
 
 bool loadPictureTable(const QString &path, PictureTable *table, QString *error)
 {

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 
 // A soft halo drawn behind a layer, following its outline.
 struct Glow
@@ -18,15 +19,18 @@ struct Glow
 };
 
 // A few kit parts drawn one after the other around a common anchor point (for a
-// character, the point between the feet), enlarged about it by `scale`. A layer
-// with `who` places that speaker.
+// character, the point between the feet), enlarged about it by `scale` and tipped
+// about it by `lean` degrees (clockwise). A layer with `who` places that speaker.
 struct Layer
 {
     QString who;
     QStringList parts;
     QPointF at;
     qreal scale = 1;
+    qreal lean = 0;
     Glow glow;
+
+    QTransform placement() const;
 };
 
 struct Bubble

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -13,7 +15,13 @@ struct Speaker
     qreal headRadius = 0;
 };
 
-// Draws a comic speech bubble centred on center, its text wrapped to textWidth,
-// with a tail that points at the speaker's mouth and stops at the edge of the head.
-void drawSpeechBubble(QPainter *painter, const QString &text, QPointF center, qreal textWidth,
+// The text of a bubble broken into lines no wider than maxWidth, as evenly as that
+// number of lines allows, so that no line ends up holding a last word on its own.
+QStringList bubbleLines(const QString &text, qreal maxWidth);
+
+// The outline of a comic speech bubble of these lines centred on center, with a tail
+// that points at the speaker's mouth and stops at the edge of the head.
+QPainterPath bubbleOutline(const QStringList &lines, QPointF center, const Speaker &speaker);
+
+void drawSpeechBubble(QPainter *painter, const QStringList &lines, QPointF center,
                       const Speaker &speaker);
