@@ -18,9 +18,12 @@ PicturePainter::~PicturePainter() = default;
 
 namespace {
 
+// A bubble further than this from its speaker's head reads as someone else's words.
+constexpr int longestTail = 48;
+
 // What makes a bubble misread, if anything: a word left alone on a line, a bubble cut
-// off by the picture's edge, or one that lies over or nearer someone else's head, so
-// that the words seem to be theirs.
+// off by the picture's edge, a long tail, or a bubble that lies over or nearer someone
+// else's head, so that the words seem to be theirs.
 QString bubbleFault(const Bubble &bubble, const QStringList &lines,
                     const QMap<QString, Speaker> &speakers, QSize size)
 {
@@ -32,12 +35,16 @@ QString bubbleFault(const Bubble &bubble, const QStringList &lines,
                 return QString("\"%1\" stands alone on a line").arg(line);
         }
     }
-    const QPainterPath outline =
-        bubbleOutline(lines, bubble.center, speakers.value(bubble.speaker));
+    const Speaker &speaker = speakers.value(bubble.speaker);
+    const qreal tail = tailLength(lines, bubble.center, speaker);
+    if (tail > longestTail)
+        return QString("its tail runs %1 pixels to the speaker's head; at most %2 reads as theirs")
+            .arg(qRound(tail))
+            .arg(longestTail);
+    const QPainterPath outline = bubbleOutline(lines, bubble.center, speaker);
     if (!QRectF(QPointF(), size).contains(outline.boundingRect().adjusted(-2, -2, 2, 2)))
         return "the bubble runs off the picture";
-    const qreal ownDistance =
-        QLineF(bubble.center, speakers.value(bubble.speaker).headCenter).length();
+    const qreal ownDistance = QLineF(bubble.center, speaker.headCenter).length();
     for (auto it = speakers.begin(); it != speakers.end(); ++it) {
         if (it.key() == bubble.speaker)
             continue;

@@ -121,6 +121,15 @@ QPainterPath bubbleOutline(const QStringList &lines, QPointF center, const Speak
     return outline.united(tailPath(center, tailTip(center, speaker)));
 }
 
+qreal tailLength(const QStringList &lines, QPointF center, const Speaker &speaker)
+{
+    const QPointF r = radii(textBox(lines, center));
+    const QPointF toTip = tailTip(center, speaker) - center;
+    // The ellipse's edge lies where (x / rx)^2 + (y / ry)^2 reaches 1 along the way.
+    const qreal edge = 1 / std::hypot(toTip.x() / r.x(), toTip.y() / r.y());
+    return std::max(0.0, (1 - edge) * std::hypot(toTip.x(), toTip.y()));
+}
+
 void drawSpeechBubble(QPainter *painter, const QStringList &lines, QPointF center,
                       const Speaker &speaker)
 {

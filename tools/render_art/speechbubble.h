@@ -23,5 +23,8 @@ QStringList bubbleLines(const QString &text, qreal maxWidth);
 // that points at the speaker's mouth and stops at the edge of the head.
 QPainterPath bubbleOutline(const QStringList &lines, QPointF center, const Speaker &speaker);
 
+// How far the tail reaches out of the bubble's ellipse towards the speaker.
+qreal tailLength(const QStringList &lines, QPointF center, const Speaker &speaker);
+
 void drawSpeechBubble(QPainter *painter, const QStringList &lines, QPointF center,
                       const Speaker &speaker);
