@@ -29,6 +29,8 @@ QString bubbleFault(const Bubble &bubble, const QStringList &lines,
 {
     if (!speakers.contains(bubble.speaker))
         return QString("nobody called \"%1\" speaks here").arg(bubble.speaker);
+    if (bubble.text.trimmed().isEmpty())
+        return "the bubble has no words";
     if (lines.size() > 1) {
         for (const QString &line : lines) {
             if (!line.contains(' '))

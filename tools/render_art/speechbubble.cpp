@@ -125,6 +125,8 @@ qreal tailLength(const QStringList &lines, QPointF center, const Speaker &speake
 {
     const QPointF r = radii(textBox(lines, center));
     const QPointF toTip = tailTip(center, speaker) - center;
+    if (toTip.isNull())
+        return 0;
     // The ellipse's edge lies where (x / rx)^2 + (y / ry)^2 reaches 1 along the way.
     const qreal edge = 1 / std::hypot(toTip.x() / r.x(), toTip.y() / r.y());
     return std::max(0.0, (1 - edge) * std::hypot(toTip.x(), toTip.y()));
