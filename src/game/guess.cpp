@@ -12,10 +12,10 @@ struct SceneColumn
     std::array<qint8, 15> frameByCount;
 };
 
-constexpr std::array<SceneColumn, 3> sceneTable{{
-        {14, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
-        {7, {0, 1, 2, 6, 8, 12, 13}},
-        {3, {0, 2, 13}},
+constexpr std::array<SceneColumn, 3> sceneTable {{
+    {14, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+    {7, {0, 1, 2, 6, 8, 12, 13}},
+    {3, {0, 2, 13}},
 }};
 
 GuessResult judgeMiss(GameState &state, const QString &entry)
