@@ -7,8 +7,11 @@
 #include "windowregistry.h"
 #include "windowtimer.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QScopedValueRollback>
+
+#include <string_view>
 
 namespace {
 
@@ -16,13 +19,26 @@ namespace {
 // last two rows are therefore cut off.
 const QSize clientSize(399, 248);
 
+constexpr const char *splashResource = picture("splash").resource;
+static_assert(std::string_view(splashResource).ends_with(".png"));
+
+// Read by Qt's own PNG code alone. Left to find its reader, Qt would first load every
+// image format plugin to ask each whether it knows the file, and with them the SVG
+// library, before the first window of the program is on screen.
+QPixmap readSplashPicture()
+{
+    QImageReader reader(QString::fromLatin1(splashResource), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 } // namespace
 
 // Frameless, with no taskbar button, and never taking the keyboard focus: no key,
 // not even a desktop's close shortcut, reaches it.
 frmStartup::frmStartup()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
-    , m_picture(QString::fromLatin1(picture("splash").resource))
+    , m_picture(readSplashPicture())
 {
     setWindowTitle(QStringLiteral("Form1"));
     setFixedSize(clientSize);
