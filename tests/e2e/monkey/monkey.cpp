@@ -21,7 +21,7 @@ constexpr int pingTimeoutMs = 5000;
 // running far ahead of the game.
 constexpr long eventsPerPing = 20;
 // The sanitizer build can take a while to show its first window.
-constexpr auto windowPatience = 60s;
+constexpr auto windowPatience = 20s;
 
 constexpr unsigned shiftModifier = 1;
 constexpr unsigned controlModifier = 2;
@@ -89,7 +89,8 @@ bool Monkey::run(long events)
         const std::vector<GameWindow> windows = m_windows.list(m_game->pid());
         if (windows.empty()) {
             if (std::chrono::steady_clock::now() - m_lastWindowSeen > windowPatience)
-                return fail("the game runs but has shown no window for a minute");
+                return fail("the game runs but has shown no window for " +
+                            std::to_string(windowPatience.count()) + " s");
             std::this_thread::sleep_for(10ms);
             continue;
         }
