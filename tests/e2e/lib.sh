@@ -143,5 +143,10 @@ await_window() { # caption regex, what to call it
     poll "$patience" window_shown "$1" || fail "$2 did not appear"
 }
 
-# Sets X, Y, WIDTH and HEIGHT to a window's place and size on the screen.
-window_geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
+# Sets X, Y, WIDTH and HEIGHT to a window's place and size on the screen; fails,
+# leaving them as they were, when the window no longer exists.
+window_geometry() {
+    local shell
+    shell=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || return 1
+    eval "$shell"
+}

@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Plays the built program in an X server of its own as a player would: real
 # clicks and key presses through xdotool, and checks of what the screen shows
-# taken from screenshots. Plays one game to a win and one to a loss, leaves by
-# File > Exit, then starts the program once more without a word list.
+# taken from screenshots. Watches the splash hand over to the main window, plays
+# one game to a win and one to a loss, leaves by File > Exit, then starts the
+# program once more without a word list.
 #
-# Usage: play.sh PROGRAM SCENE_PICTURE_FOLDER SCREENSHOT_FOLDER
+# Usage: play.sh PROGRAM PICTURE_FOLDER SCREENSHOT_FOLDER
+# (PICTURE_FOLDER is the build's art folder, with splash/ and scenes/ in it)
 set -euo pipefail
 
 if (($# != 3)); then
-    echo "usage: $0 PROGRAM SCENE_PICTURE_FOLDER SCREENSHOT_FOLDER" >&2
+    echo "usage: $0 PROGRAM PICTURE_FOLDER SCREENSHOT_FOLDER" >&2
     exit 2
 fi
 program=$1
-scenes=$2
+scenes=$2/scenes
+splash_picture=$2/splash/splash.png
 screens=$3
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -27,6 +30,11 @@ missing_guesses=(b c d f g h j)
 miss_scenes=(frame01 frame02 frame06 frame08 frame12 frame13 gamelose)
 
 main_title='^Japanese Kelvoru Tolvarin$'
+splash_title='^Form1$'
+# The splash's client area, which cuts the picture's last column and last two rows.
+splash_size=(399 248)
+# The splash shows its picture unchanged in a 24-bit X server.
+splash_match=0.002
 error_title='^Tolvarin$'
 client_height=485
 # The scene box's picture lies inside its 2-pixel border.
@@ -214,17 +222,73 @@ for name in "${scene_names[@]}"; do
     "$magick" "$scenes/$name.jpg" "$work/$name.png"
 done
 
-# --- First run: a win, then a loss, then File > Exit -------------------------
+[[ -f $splash_picture ]] || fail "no splash picture at $splash_picture"
+"$magick" "$splash_picture" -crop "${splash_size[0]}x${splash_size[1]}+0+0" +repage "$work/splash.png"
+
+# --- The splash ---------------------------------------------------------------
+
+read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+
+# Checks the splash window's kind, place and size: a splash that takes no input
+# focus, exactly its client area, centred (the program centres it itself: there
+# is no window manager here).
+splash_stands_right() {
+    local id=$1 properties
+    window_geometry "$id"
+    ((WIDTH == splash_size[0] && HEIGHT == splash_size[1])) ||
+        fail "the splash is ${WIDTH}x${HEIGHT}, not ${splash_size[0]}x${splash_size[1]}"
+    ((X - (screen_w - WIDTH - X) <= 1 && (screen_w - WIDTH - X) - X <= 1)) ||
+        fail "the splash is not centred across: it stands at x $X on a screen $screen_w wide"
+    ((Y - (screen_h - HEIGHT - Y) <= 1 && (screen_h - HEIGHT - Y) - Y <= 1)) ||
+        fail "the splash is not centred down: it stands at y $Y on a screen $screen_h high"
+    properties=$(xprop -id "$id" _NET_WM_WINDOW_TYPE WM_HINTS)
+    grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_SPLASH' <<<"$properties" ||
+        fail "the splash window is not of the splash kind: $properties"
+    grep -q 'accepts input or input focus: False' <<<"$properties" ||
+        fail "the splash window takes the input focus: $properties"
+}
+
+# Starts the program and looks at its splash while nothing covers it yet. The
+# splash is alone on screen for about 49 ticks of 15.625 ms; a look that comes too
+# late, with the main window already up, starts the program again.
+watch_splash() {
+    local attempt distance
+    for ((attempt = 1; attempt <= 3; ++attempt)); do
+        start_program "$game" play
+        await_window "$splash_title" 'the splash "Form1"'
+        splash=$window
+        shoot
+        if [[ -n $(visible_window "$main_title") ]]; then
+            echo "e2e: the main window was up before the splash was seen alone; starting again"
+            kill "$program_pid"
+            await_end "after being stopped"
+            continue
+        fi
+        splash_stands_right "$splash"
+        crop_screen "${WIDTH}x${HEIGHT}+$X+$Y" "$screens/00-splash.png"
+        distance=$(rmse "$screens/00-splash.png" "$work/splash.png")
+        within "$distance" "$splash_match" ||
+            fail "the splash does not show the splash picture from its top-left pixel (RMSE ${distance:-?}; screenshot: $screens/00-splash.png)"
+        echo "e2e: the splash stands at $X,$Y, ${WIDTH}x${HEIGHT}, and shows its picture (RMSE $distance)"
+        return 0
+    done
+    fail "three starts in a row showed the main window before the splash could be seen alone"
+}
+
+# --- First run: the splash, then a win, then a loss, then File > Exit ---------
 
 game=$work/game
 mkdir -p "$game"
 for ((i = 0; i < 50; ++i)); do
     echo "$phrase"
 done >"$game/wordlist.dat"
-start_program "$game" play
+watch_splash
 
 await_window "$main_title" 'the window "Japanese Kelvoru Tolvarin"'
 main_window=$window
+splash_gone() { [[ -z $(visible_window "$splash_title") ]]; }
+poll "$patience" splash_gone || fail "the splash stayed on screen after the main window came"
+echo "e2e: the main window came, and then the splash went"
 window_geometry "$main_window"
 win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
 ((win_w == 627 && win_h > client_height)) ||
@@ -287,14 +351,27 @@ echo "e2e: won and lost a game; File > Exit ended the program with status 0"
 start_program "$work/no-word-list" no-word-list
 await_window "$error_title" 'without a word list, an error box titled "Tolvarin"'
 error_box=$window
+splash=$(visible_window "$splash_title")
+[[ -n $splash ]] || fail "the splash was gone when the error box came"
 [[ -z $(visible_window "$main_title") ]] || fail "the main window appeared without a word list"
 window_geometry "$error_box"
 box_on_screen() { shoot && (($(colours_in "${WIDTH}x${HEIGHT}+$X+$Y") > 1)); }
 poll "$patience" box_on_screen || fail "the error box stays blank"
 crop_screen "${WIDTH}x${HEIGHT}+$X+$Y" "$screens/16-error-box.png"
+# The box stands in front of the middle of the splash; above it the splash still
+# shows its picture.
+box_top=$Y
+window_geometry "$splash" || fail "the splash went while the error box was up"
+uncovered=$((box_top - Y))
+((uncovered >= 20)) || fail "the error box covers the splash's top rows"
+crop_screen "${WIDTH}x${uncovered}+$X+$Y" "$work/splash-above-box.png"
+"$magick" "$work/splash.png" -crop "${WIDTH}x${uncovered}+0+0" +repage "$work/splash-top.png"
+distance=$(rmse "$work/splash-above-box.png" "$work/splash-top.png")
+within "$distance" "$splash_match" ||
+    fail "above the error box the splash does not show its picture (RMSE ${distance:-?})"
+[[ -n $(visible_window "$splash_title") ]] || fail "the splash went while the error box was up"
 xdotool windowfocus --sync "$error_box"
 xdotool key Return
 await_end "after OK in the error box"
-((status != 0 && status < 128)) ||
-    fail "without a word list the program ended with status $status, not a plain failure"
-echo "e2e: without a word list the program showed an error box and ended with status $status"
+((status == 1)) || fail "without a word list the program ended with status $status, not 1"
+echo "e2e: without a word list the program showed an error box over its splash and ended with status 1"
