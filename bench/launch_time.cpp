@@ -1,7 +1,7 @@
 // Times one program's launch as a player sees it: from the moment it is started to
 // the moment its first window is mapped on the X server, taken from the server's own
 // MapNotify event rather than from polling. Prints the time in microseconds, then
-// ends the program (or waits for it, when it ends by itself).
+// ends the program.
 //
 // Usage: launch_time PROGRAM [ARGUMENTS...]   (DISPLAY names the X server)
 #include <X11/Xlib.h>
@@ -12,6 +12,23 @@
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+// Asks the program to end, and makes it when it has not within five seconds.
+void endChild(pid_t child)
+{
+    kill(child, SIGTERM);
+    for (int waited = 0; waited < 50; ++waited) {
+        if (waitpid(child, nullptr, WNOHANG) == child)
+            return;
+        usleep(100'000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -56,8 +73,7 @@ int main(int argc, char *argv[])
         if (micros < 0)
             poll(&connection, 1, 100);
     }
-    kill(child, SIGTERM);
-    waitpid(child, nullptr, 0);
+    endChild(child);
     XCloseDisplay(display);
     if (micros < 0) {
         std::fprintf(stderr, "launch_time: no window was mapped within 30 seconds\n");
