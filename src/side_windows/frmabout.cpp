@@ -19,7 +19,6 @@ frmAbout::frmAbout()
     : SideWindow(QStringLiteral("About"), QSize(276, 270), false)
 {
     setBackgroundRole(QPalette::Button);
-    setAutoFillBackground(true);
 
     const QFont captionFont = namedFont("Times New Roman", 9.75, true);
     lblTitle = makeLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Tolvarin"),
