@@ -7,6 +7,7 @@
 #include "windowregistry.h"
 #include "windowtimer.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -34,17 +35,25 @@ QPixmap readSplashPicture()
 
 } // namespace
 
-// Frameless, with no taskbar button, and never taking the keyboard focus: no key,
-// not even a desktop's close shortcut, reaches it.
+// Frameless, with no taskbar button, and never taking the keyboard focus. Disabled,
+// it takes no input at all: no click, no key, and no close request from the desktop,
+// which the platform refuses for a disabled window. Gone early, it would leave the
+// program running with no window, since only its 50th tick opens the main window.
 frmStartup::frmStartup()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
     , m_picture(readSplashPicture())
 {
     setWindowTitle(QStringLiteral("Form1"));
     setFixedSize(clientSize);
+    setEnabled(false);
     // The picture covers every pixel, so no background is ever painted under it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     centreOnScreen(this);
+
+    // Closing the main window while the splash still stands behind it ends the run
+    // as ever: the splash goes with it instead of staying on as the last window,
+    // whose own unload would leave the program running with nothing on screen.
+    connect(qApp, &QGuiApplication::lastWindowClosed, this, [this] { unload(this); });
 
     Timer1 = new WindowTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

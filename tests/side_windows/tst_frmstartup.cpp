@@ -77,6 +77,8 @@ private slots:
     void ticksDuringTheMainWindowsLoadAreNotCounted();
     void inputChangesNothing_data();
     void inputChangesNothing();
+    void refusesToBeClosed();
+    void closingTheMainWindowDuringTheHandOverEndsTheRun();
 
 private:
     // Delivers one tick the way its timer does: through the timer's signal.
@@ -281,6 +283,33 @@ void tst_frmStartup::inputChangesNothing()
     QVERIFY(!isLoaded<frmMainGame>());
     tick();
     QVERIFY(isLoaded<frmMainGame>());
+}
+
+// A desktop's close request, which the program would not survive: only the splash
+// opens the main window.
+void tst_frmStartup::refusesToBeClosed()
+{
+    openSplash();
+    for (int k = 1; k <= 10; ++k)
+        tick();
+    QVERIFY(!m_splash->close());
+    QVERIFY(isLoaded<frmStartup>());
+    QVERIFY(m_splash->isVisible());
+    while (m_delivered < mainWindowTick)
+        tick();
+    QVERIFY(isLoaded<frmMainGame>());
+}
+
+// Last of all, as it ends the event loop of the run.
+void tst_frmStartup::closingTheMainWindowDuringTheHandOverEndsTheRun()
+{
+    openSplash();
+    while (m_delivered < mainWindowTick)
+        tick();
+    QVERIFY(m_splash->isVisible());
+    QTimer::singleShot(0, form<frmMainGame>(), &QWidget::close);
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 QTEST_MAIN(tst_frmStartup)
