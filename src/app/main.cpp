@@ -1,5 +1,6 @@
 #include "fontsubstitutes.h"
 #include "frmstartup.h"
+#include "readablepalette.h"
 #include "windowregistry.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     // No display name: Qt would add it to every caption that does not end in it.
     QApplication::setApplicationName(QStringLiteral("Tolvarin"));
     installFontSubstitutes();
+    makeDisabledTextReadable();
 
     showModeless<frmStartup>();
     return app.exec();
