@@ -28,4 +28,8 @@ for size in 32 48 64 128; do
     [[ $(identify -format '%wx%h' "$icon") == "${size}x${size}" ]] || fail "the ${size}-pixel icon has another size"
 done
 grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/tolvarin.svg" || fail "no scalable icon"
-echo "install: every file in its place"
+# Removing what the manifest lists leaves nothing of the game behind.
+sed "s|^|$root|" "$build/install_manifest.txt" | xargs rm
+leftovers=$(find "$root" -type f -o -type l)
+[[ -z $leftovers ]] || fail "removing the manifest's files leaves $leftovers"
+echo "install: every file in its place, and the manifest lists them all"
