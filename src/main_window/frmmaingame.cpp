@@ -7,6 +7,7 @@
 #include "newgame.h"
 #include "placement.h"
 #include "showscene.h"
+#include "textbox.h"
 #include "wordlist.h"
 
 #include <QAction>
@@ -75,7 +76,7 @@ void frmMainGame::createControls()
                        QRect(176, 424, 137, 57), namedFont("Comic Sans MS", 12, true));
 
     txtNotMatch =
-        addControl<QPlainTextEdit>(area, QStringLiteral("txtNotMatch"), QRect(288, 424, 137, 49));
+        addControl<TextBox>(area, QStringLiteral("txtNotMatch"), QRect(288, 424, 137, 49));
     txtNotMatch->setFont(namedFont("MS Sans Serif", 13.5));
     txtNotMatch->setEnabled(false);
     txtNotMatch->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -12,8 +12,8 @@
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
+class TextBox;
 
 // The window the game is played in. It owns the one GameState of the run and turns
 // its events into calls of the rules; whether a game is over is held by "Try Guess!"
@@ -65,5 +65,5 @@ private:
     QPushButton *cmdGuess;
     QPushButton *cmdGameOver;
     QLabel *Label1;
-    QPlainTextEdit *txtNotMatch;
+    TextBox *txtNotMatch;
 };

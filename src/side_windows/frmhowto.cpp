@@ -2,10 +2,10 @@
 
 #include "controls.h"
 #include "pictures.h"
+#include "textbox.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
 
 namespace {
 
@@ -29,9 +29,9 @@ const QString rulesText = QStringLiteral(
 
 // A borderless, editable box on the menu colour, with no scroll bars, that wraps at
 // blanks and lets Tab move the focus on rather than type a tab.
-QPlainTextEdit *makeTextBox(QWidget *area, const QString &name, const QString &text, QRect place)
+TextBox *makeTextBox(QWidget *area, const QString &name, const QString &text, QRect place)
 {
-    auto *box = addControl<QPlainTextEdit>(area, name, place);
+    auto *box = addControl<TextBox>(area, name, place);
     box->setFont(namedFont("Times New Roman", 14.25));
     box->setFrameShape(QFrame::NoFrame);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -3,7 +3,7 @@
 #include "sidewindow.h"
 
 class QLabel;
-class QPlainTextEdit;
+class TextBox;
 
 // The story and the rules, with the two characters. The texts can be edited, but
 // every opening shows them as stored again.
@@ -15,8 +15,8 @@ public:
     frmHowTo();
 
 private:
-    QPlainTextEdit *Text1;
-    QPlainTextEdit *Text2;
+    TextBox *Text1;
+    TextBox *Text2;
     QPushButton *cmdOK;
     QLabel *Image2;
     QLabel *Image1;
