@@ -27,12 +27,16 @@ double fiftiethTickMs()
 {
     frmStartup *splash = showModeless<frmStartup>();
     auto *timer = splash->findChild<WindowTimer *>(QStringLiteral("Timer1"));
-    // Ticks come from here, all of them, so the event loop may run: the splash is
-    // mapped and painted before the hand-over, as in the game.
+    // Ticks come from here, all of them; the splash is mapped and painted before the
+    // hand-over, as in the game.
     timer->stop();
     QCoreApplication::processEvents();
-    for (int k = 1; k < 50; ++k)
+    // Between two ticks the event loop runs, and with it what the splash has the
+    // program do ahead of the hand-over.
+    for (int k = 1; k < 50; ++k) {
         emit timer->tick();
+        QCoreApplication::processEvents();
+    }
 
     QElapsedTimer clock;
     clock.start();

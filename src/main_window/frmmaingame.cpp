@@ -6,6 +6,7 @@
 #include "messagebox.h"
 #include "newgame.h"
 #include "placement.h"
+#include "scenepictures.h"
 #include "showscene.h"
 #include "textbox.h"
 #include "wordlist.h"
@@ -22,6 +23,28 @@
 namespace {
 
 const QSize clientSize(627, 485);
+
+// The fonts of the window's text, which prepareAhead() looks up early.
+QFont letterFont()
+{
+    return namedFont("Comic Sans MS", 18, true);
+}
+QFont enterFont()
+{
+    return namedFont("Comic Sans MS", 15.75, true);
+}
+QFont entryFont()
+{
+    return namedFont("Times New Roman", 21.75);
+}
+QFont missedCaptionFont()
+{
+    return namedFont("Comic Sans MS", 12, true);
+}
+QFont missedFont()
+{
+    return namedFont("MS Sans Serif", 13.5);
+}
 
 } // namespace
 
@@ -55,17 +78,16 @@ void frmMainGame::createControls()
     blank.fill(Qt::white);
     imgNUCE->setPixmap(QPixmap::fromImage(blank, Qt::NoFormatConversion));
 
-    const QFont letterFont = namedFont("Comic Sans MS", 18, true);
     for (int k = 1; k <= maxPhraseLength; ++k) {
         lblLetters[k] =
             makeLabel(area, QStringLiteral("lblLetters(%1)").arg(k), QStringLiteral("_"),
-                      QRect(16 + 24 * (k - 1), 336, 25, 33), letterFont);
+                      QRect(16 + 24 * (k - 1), 336, 25, 33), letterFont());
     }
     lblEnter = makeLabel(area, QStringLiteral("lblEnter"), QStringLiteral("Enter a Character:"),
-                         QRect(112, 376, 201, 33), namedFont("Comic Sans MS", 15.75, true));
+                         QRect(112, 376, 201, 33), enterFont());
 
     txtTry = addControl<QLineEdit>(area, QStringLiteral("txtTry"), QRect(320, 376, 41, 33));
-    txtTry->setFont(namedFont("Times New Roman", 21.75));
+    txtTry->setFont(entryFont());
     txtTry->setMaxLength(std::numeric_limits<int>::max());
 
     cmdGuess = makeButton(area, QStringLiteral("cmdGuess"), QStringLiteral("Try Guess!"),
@@ -73,11 +95,11 @@ void frmMainGame::createControls()
     cmdGameOver = makeButton(area, QStringLiteral("cmdGameOver"), QStringLiteral("I Give Up!"),
                              QRect(464, 376, 81, 33));
     Label1 = makeLabel(area, QStringLiteral("Label1"), QStringLiteral("Letters That Don't Match:"),
-                       QRect(176, 424, 137, 57), namedFont("Comic Sans MS", 12, true));
+                       QRect(176, 424, 137, 57), missedCaptionFont());
 
     txtNotMatch =
         addControl<TextBox>(area, QStringLiteral("txtNotMatch"), QRect(288, 424, 137, 49));
-    txtNotMatch->setFont(namedFont("MS Sans Serif", 13.5));
+    txtNotMatch->setFont(missedFont());
     txtNotMatch->setEnabled(false);
     txtNotMatch->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtNotMatch->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -130,6 +152,14 @@ void frmMainGame::createMenus()
     addSeparator(mnuHelp, "mnusep3");
     connect(addEntry(mnuHelp, "mnuHelpAbout", tr("&About")), &QAction::triggered, this,
             &frmMainGame::aboutChosen);
+}
+
+void frmMainGame::prepareAhead()
+{
+    // The application's own font first: it is the menu bar's.
+    lookUpFontsAhead(
+        {QFont(), letterFont(), enterFont(), entryFont(), missedCaptionFont(), missedFont()});
+    decodeScenePicturesAhead();
 }
 
 void frmMainGame::load()

@@ -32,6 +32,10 @@ public:
 
     const GameState &gameState() const { return m_game; }
 
+    // Does ahead, in passes of the event loop while the program waits, the slowest part
+    // of the Load step: looking up the window's fonts and decoding the scene pictures.
+    static void prepareAhead();
+
 signals:
     // The Help menu's entries: the windows they open are not the main window's own.
     void howToPlayChosen();

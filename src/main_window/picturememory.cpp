@@ -7,6 +7,7 @@
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -108,9 +109,14 @@ PictureDecoder::PictureDecoder(QSize pictureSize, int pictureCount)
 
 PictureDecoder::~PictureDecoder()
 {
+    finish();
+}
+
+void PictureDecoder::finish()
+{
     if (m_block) {
         m_block->giveBackUnused();
-        PictureBlock::release(m_block);
+        PictureBlock::release(std::exchange(m_block, nullptr));
     }
     // The scratch picture was the last thing taken from the heap: hand it back now
     // instead of keeping it for the rest of the run.

@@ -23,6 +23,9 @@ public:
 
     // Decodes the picture into place `slot` of the block.
     QPixmap decode(const QString &fileName, int slot);
+    // Gives back the memory that only decoding needs; what is decoded after this gets
+    // memory of its own.
+    void finish();
 
 private:
     QSize m_size;

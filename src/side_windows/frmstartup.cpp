@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 #include <string_view>
 
@@ -71,6 +72,12 @@ void frmStartup::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);
+    // Once the title is on screen, the main window's fonts and pictures are made ready
+    // while the ticks count, so that the 50th tick has little left to do.
+    if (!m_preparedAhead) {
+        m_preparedAhead = true;
+        QTimer::singleShot(0, this, &frmMainGame::prepareAhead);
+    }
 }
 
 void frmStartup::countTick()

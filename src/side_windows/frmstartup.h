@@ -29,4 +29,5 @@ private:
     WindowTimer *Timer1;
     qint16 tickCount = 0;
     bool m_countingTick = false;
+    bool m_preparedAhead = false;
 };

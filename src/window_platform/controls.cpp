@@ -1,8 +1,11 @@
 #include "controls.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 
 QFont namedFont(const char *family, qreal pointSize, bool bold)
 {
@@ -10,6 +13,23 @@ QFont namedFont(const char *family, qreal pointSize, bool bold)
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
+}
+
+void lookUpFontsAhead(const QList<QFont> &fonts)
+{
+    // A zero timer fires once a pass of the event loop, after what else is waiting.
+    auto *pass = new QTimer(qApp);
+    QObject::connect(pass, &QTimer::timeout, pass, [pass, fonts, next = 0]() mutable {
+        QFontMetrics(fonts.at(next++)).horizontalAdvance(QStringLiteral("Ag_"));
+        if (next == fonts.size()) {
+            pass->stop();
+            pass->deleteLater();
+        }
+    });
+    if (fonts.isEmpty())
+        pass->deleteLater();
+    else
+        pass->start(0);
 }
 
 QLabel *makeLabel(QWidget *area, const QString &name, const QString &caption, QRect place,

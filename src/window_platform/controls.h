@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -12,6 +13,10 @@ class QPushButton;
 // given by name and point size, and keep both whatever the window's size: no layout.
 
 QFont namedFont(const char *family, qreal pointSize, bool bold = false);
+
+// Looks fonts up ahead of the window that shows them, one a pass of the event loop,
+// while the program waits for something else: the first lookup of a face is slow.
+void lookUpFontsAhead(const QList<QFont> &fonts);
 
 template<class Control>
 Control *addControl(QWidget *area, const QString &name, QRect place)

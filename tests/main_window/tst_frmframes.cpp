@@ -1,5 +1,6 @@
 #include "frmframes.h"
 #include "scene.h"
+#include "scenepictures.h"
 #include "showscene.h"
 #include "unloading.h"
 #include "windowregistry.h"
@@ -48,6 +49,8 @@ private slots:
     void eachSceneShowsItsBoxPicture();
     void picturesAre506x318AndAllDiffer();
     void showingAgainHandsTheSamePicture();
+    void decodingAheadGivesTheSamePictures_data();
+    void decodingAheadGivesTheSamePictures();
 };
 
 // The program never unloads the store; the tests do, so that each starts from
@@ -141,6 +144,42 @@ void tst_frmFrames::showingAgainHandsTheSamePicture()
 
     QCOMPARE(sceneBox.pixmap().cacheKey(), first);
     QCOMPARE(form<frmFrames>()->frame(2)->pixmap().cacheKey(), first);
+}
+
+void tst_frmFrames::decodingAheadGivesTheSamePictures_data()
+{
+    QTest::addColumn<int>("passes");
+
+    QTest::newRow("taken before any pass") << 0;
+    QTest::newRow("taken halfway") << 8;
+    QTest::newRow("taken when all are ready") << 100;
+}
+
+// However far decoding ahead has gone when the store loads, it holds the very pictures
+// it would have decoded itself, in their order.
+void tst_frmFrames::decodingAheadGivesTheSamePictures()
+{
+    QFETCH(int, passes);
+    QList<QImage> ownDecoding;
+    for (const QPixmap &picture : takeScenePictures())
+        ownDecoding << picture.toImage();
+
+    decodeScenePicturesAhead();
+    QCOMPARE(scenePicturesReady(), 0);
+    for (int pass = 0; pass < passes && scenePicturesReady() < ownDecoding.size(); ++pass) {
+        const int before = scenePicturesReady();
+        QCoreApplication::processEvents();
+        // One picture a pass, so that no pass holds the event loop up for long.
+        QVERIFY(scenePicturesReady() - before <= 1);
+    }
+    QCOMPARE(scenePicturesReady(), int(std::min<qsizetype>(passes, ownDecoding.size())));
+
+    const QList<QLabel *> boxes = allBoxes(form<frmFrames>());
+    QCOMPARE(scenePicturesReady(), 0);
+    QCOMPARE(boxes.size(), ownDecoding.size());
+    for (qsizetype k = 0; k < boxes.size(); ++k)
+        QVERIFY2(boxes.at(k)->pixmap().toImage() == ownDecoding.at(k),
+                 qPrintable(boxes.at(k)->objectName()));
 }
 
 QTEST_MAIN(tst_frmFrames)
