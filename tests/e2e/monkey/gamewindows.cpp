@@ -41,7 +41,7 @@ std::vector<GameWindow> GameWindows::list(pid_t pid) const
             return std::find(supported.begin(), supported.end(), protocol) != supported.end();
         };
         windows.push_back({child, attributes.x, attributes.y, attributes.width, attributes.height,
-                           supports(m_netWmPing), supports(m_wmDeleteWindow)});
+                           supports(m_netWmPing), supports(m_wmDeleteWindow), title(child)});
     }
     XFree(children);
     return windows;
@@ -108,6 +108,17 @@ long GameWindows::cardinal(Window window, Atom property) const
     if (data)
         XFree(data);
     return value;
+}
+
+std::string GameWindows::title(Window window) const
+{
+    std::string result;
+    char *name = nullptr;
+    if (XFetchName(m_display, window, &name) && name) {
+        result = name;
+        XFree(name);
+    }
+    return result;
 }
 
 std::vector<Atom> GameWindows::protocols(Window window) const

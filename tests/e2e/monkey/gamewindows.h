@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 
+#include <string>
 #include <sys/types.h>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct GameWindow
     int height;
     bool answersPing;
     bool takesCloseMessage;
+    std::string title;
 };
 
 // The game's top-level windows as the window manager would see them, and the two
@@ -38,6 +40,7 @@ public:
 private:
     bool isViewable(Window window) const;
     long cardinal(Window window, Atom property) const;
+    std::string title(Window window) const;
     std::vector<Atom> protocols(Window window) const;
     void sendProtocolMessage(Window window, Atom protocol, long token) const;
 

@@ -50,6 +50,14 @@ std::string hungWindow(Window window)
     return text.str();
 }
 
+std::string titles(const std::vector<GameWindow> &windows)
+{
+    std::string text;
+    for (const GameWindow &window : windows)
+        text += (text.empty() ? "\"" : ", \"") + window.title + "\"";
+    return text;
+}
+
 } // namespace
 
 Monkey::Monkey(Display *display, std::string program, std::string logFolder, unsigned seed)
@@ -90,11 +98,13 @@ bool Monkey::run(long events)
         if (windows.empty()) {
             if (std::chrono::steady_clock::now() - m_lastWindowSeen > windowPatience)
                 return fail("the game runs but has shown no window for " +
-                            std::to_string(windowPatience.count()) + " s");
+                            std::to_string(windowPatience.count()) + " s; the last ones were " +
+                            m_lastTitles);
             std::this_thread::sleep_for(10ms);
             continue;
         }
         m_lastWindowSeen = std::chrono::steady_clock::now();
+        m_lastTitles = titles(windows);
         send(kinds[chooseKind(m_random)].first, windows);
         XSync(m_display, False);
         ++m_eventsSent;
@@ -118,6 +128,7 @@ bool Monkey::startGame()
     if (!m_game->start())
         return fail("could not start " + m_program);
     m_lastWindowSeen = std::chrono::steady_clock::now();
+    m_lastTitles = "none";
     return true;
 }
 

@@ -52,4 +52,5 @@ private:
     long m_eventsSent = 0;
     long m_eventsInGame = 0;
     std::chrono::steady_clock::time_point m_lastWindowSeen;
+    std::string m_lastTitles; // of the windows last seen, for a report
 };
