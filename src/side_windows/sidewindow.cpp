@@ -20,9 +20,12 @@ void SideWindow::setOkButton(QPushButton *button)
     connect(button, &QPushButton::clicked, this, [this] { unload(this); });
 }
 
+// Only the main window that stands: reaching it by form<>() would load a new one,
+// unseen, if it had gone.
 void SideWindow::goingAway()
 {
-    frmMainGame *mainWindow = form<frmMainGame>();
-    mainWindow->setEnabled(true);
-    mainWindow->activateWindow();
+    if (frmMainGame *mainWindow = loadedForm<frmMainGame>()) {
+        mainWindow->setEnabled(true);
+        mainWindow->activateWindow();
+    }
 }

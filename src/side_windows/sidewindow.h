@@ -32,12 +32,17 @@ private:
 };
 
 // Shows the window modeless with no owner, disables the main window and gives the
-// new window the focus, on its OK button.
+// new window the focus, on its OK button. A Help entry chosen as the main window
+// goes (a click already on its way when the window closed) opens nothing: the
+// window would stand alone, and the run would not end.
 template<class T>
 void openSideWindow()
 {
+    frmMainGame *mainWindow = loadedForm<frmMainGame>();
+    if (!mainWindow || !mainWindow->isVisible())
+        return;
     T *window = showModeless<T>();
-    form<frmMainGame>()->setEnabled(false);
+    mainWindow->setEnabled(false);
     window->activateWindow();
     window->okButton()->setFocus();
 }

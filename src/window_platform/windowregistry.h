@@ -58,10 +58,18 @@ T *form()
     return static_cast<T *>(WindowRegistry::adopt(typeid(T), new T));
 }
 
+// The window of class T when it is loaded, or null: reaching it this way never
+// loads it.
+template<class T>
+T *loadedForm()
+{
+    return static_cast<T *>(WindowRegistry::loaded(typeid(T)));
+}
+
 template<class T>
 bool isLoaded()
 {
-    return WindowRegistry::loaded(typeid(T)) != nullptr;
+    return loadedForm<T>() != nullptr;
 }
 
 // Modeless show: loads the window when needed, its Load step running before it

@@ -239,6 +239,7 @@ private slots:
     void mainWindowTakesNoInputWhileOpen();
     void gameUnchangedAfterClosing_data();
     void gameUnchangedAfterClosing();
+    void nothingOutlivesTheMainWindow();
 };
 
 void tst_frmHowTo::initTestCase()
@@ -732,6 +733,28 @@ void tst_frmHowTo::gameUnchangedAfterClosing()
     verifyMainWindowBack();
 
     compareShown(ShownGame::of(main), before);
+}
+
+// A Help entry whose click was already on its way when the main window went, or a
+// how-to-play window closing after it, must neither stand alone nor load a new main
+// window unseen: either would keep the run going with nothing to end it.
+void tst_frmHowTo::nothingOutlivesTheMainWindow()
+{
+    QVERIFY(loadMainWindow({0}));
+    QAction *entry = mainEntry("mnuHelpHowTo");
+    unload<frmMainGame>();
+    entry->trigger();
+    QVERIFY(!isLoaded<frmHowTo>());
+    QVERIFY(!isLoaded<frmMainGame>());
+    deleteUnloadedWindows();
+
+    QVERIFY(loadMainWindow({0}));
+    openHowTo();
+    QVERIFY(isLoaded<frmHowTo>());
+    unload<frmMainGame>();
+    okButton()->click();
+    QVERIFY(!isLoaded<frmHowTo>());
+    QVERIFY(!isLoaded<frmMainGame>());
 }
 
 QTEST_MAIN(tst_frmHowTo)
