@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QThread>
 
 namespace {
 
@@ -173,6 +174,14 @@ void frmMainGame::load()
         box.exec();
         endProgram(1);
     }
+}
+
+void frmMainGame::goingAway()
+{
+    // Only a running event loop has a run to end; asked outside one, exit() would make
+    // the next loop return at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 bool frmMainGame::loadFirstGame(const QString &wordListFolder, QString *errorMessage)

@@ -45,6 +45,9 @@ protected:
     // Reads the word list from the program's folder and sets up the first game on
     // Normal. A failure ends the program after an error message.
     void load() override;
+    // Closing the main window ends the run, whatever else still stands: the splash in
+    // its last ticks, or a message box over it.
+    void goingAway() override;
 
 private slots:
     void newGame();

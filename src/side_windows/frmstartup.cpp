@@ -7,7 +7,6 @@
 #include "windowregistry.h"
 #include "windowtimer.h"
 
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -50,11 +49,6 @@ frmStartup::frmStartup()
     // The picture covers every pixel, so no background is ever painted under it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     centreOnScreen(this);
-
-    // Closing the main window while the splash still stands behind it ends the run
-    // as ever: the splash goes with it instead of staying on as the last window,
-    // whose own unload would leave the program running with nothing on screen.
-    connect(qApp, &QGuiApplication::lastWindowClosed, this, [this] { unload(this); });
 
     Timer1 = new WindowTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

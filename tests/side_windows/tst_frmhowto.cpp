@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -240,6 +241,8 @@ private slots:
     void gameUnchangedAfterClosing_data();
     void gameUnchangedAfterClosing();
     void nothingOutlivesTheMainWindow();
+    void closingTheMainWindowEndsTheRun_data();
+    void closingTheMainWindowEndsTheRun();
 };
 
 void tst_frmHowTo::initTestCase()
@@ -755,6 +758,31 @@ void tst_frmHowTo::nothingOutlivesTheMainWindow()
     okButton()->click();
     QVERIFY(!isLoaded<frmHowTo>());
     QVERIFY(!isLoaded<frmMainGame>());
+}
+
+void tst_frmHowTo::closingTheMainWindowEndsTheRun_data()
+{
+    QTest::addColumn<bool>("underWarning");
+
+    QTest::newRow("alone") << false;
+    QTest::newRow("under the warning box") << true;
+}
+
+// Whatever else stands when the player closes the main window, the run ends there.
+void tst_frmHowTo::closingTheMainWindowEndsTheRun()
+{
+    QFETCH(bool, underWarning);
+    frmMainGame *window = loadMainWindow({0});
+    QVERIFY(window);
+    if (underWarning) {
+        QTimer::singleShot(0, window, [] {
+            mainControl<QLineEdit>("txtTry")->setText(QStringLiteral("two"));
+            mainControl<QPushButton>("cmdGuess")->click();
+        });
+    }
+    QTimer::singleShot(200, window, &QWidget::close);
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 QTEST_MAIN(tst_frmHowTo)
