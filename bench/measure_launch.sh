@@ -9,28 +9,17 @@ build=$1
 runs=${2:-15}
 limit=${3:-1.1}
 work=$(mktemp -d)
-xvfb=
+xvfb_pid=
 cleanup() {
-    if [[ -n $xvfb ]]; then kill "$xvfb" 2>/dev/null || true; fi
+    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset \
-    3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for ((tries = 0; tries < 200; tries++)); do
-    [[ -s $work/display ]] && break
-    sleep 0.05
-done
-if [[ ! -s $work/display ]]; then
-    echo "measure_launch: Xvfb did not start: $(cat "$work/xvfb.log")" >&2
-    exit 1
-fi
-DISPLAY=:$(head -n 1 "$work/display")
-export DISPLAY
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
+# shellcheck source-path=SCRIPTDIR source=../scripts/xserver.sh
+source "$(dirname "$0")/../scripts/xserver.sh"
+clean_desktop "$work"
+start_xvfb "$work" || exit 1
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 

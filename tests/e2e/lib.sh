@@ -12,6 +12,9 @@
 # and `work` (a private folder removed at exit), starts Xvfb and exports DISPLAY.
 # At exit the program and Xvfb are stopped.
 
+# shellcheck source-path=SCRIPTDIR source=../../scripts/xserver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xserver.sh"
+
 magick=/usr/bin/convert
 # Seconds for the slowest expected change (the first start under sanitizers).
 patience=30
@@ -48,8 +51,6 @@ poll() {
     done
 }
 
-display_written() { [[ -s $work/display ]] && grep -q '^[0-9]' "$work/display"; }
-
 e2e_begin() {
     program=$1
     screens=$2
@@ -63,22 +64,8 @@ e2e_begin() {
     mkdir -p "$screens"
     rm -f "$screens"/*.png "$screens"/*.log
 
-    mkdir -m 700 "$work/runtime"
-    export XDG_RUNTIME_DIR=$work/runtime
-    export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
-    export QT_QPA_PLATFORM=xcb
-    unset XAUTHORITY XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE \
-        QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_AUTO_SCREEN_SCALE_FACTOR
-
-    # At 96 dots per inch Qt scales nothing, so the places of the controls are
-    # pixels. -noreset: the server would otherwise reset whenever its last client
-    # leaves, and a program starting at that moment could not connect.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset \
-        3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    poll 20 display_written || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    DISPLAY=:$(head -n1 "$work/display")
-    export DISPLAY
+    clean_desktop "$work"
+    start_xvfb "$work" || fail "the X server did not start"
 }
 
 # --- Screenshots and what they show -------------------------------------------
