@@ -18,17 +18,13 @@ screens=$3
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-main_title='^Japanese Kelvoru Tolvarin$'
 about_title='^About$'
 main_client_height=485
 about_size=(276 270)
 logo_box=(168 80 100 100)
 ok_button=(32 232 201 33)
-# The main window's first label of the row, its entry box and its buttons.
+# The main window's first label of the row.
 first_label=(16 336 24 33)
-entry_box=(320 376 41 33)
-guess_button=(368 376 89 33)
-give_up_button=(464 376 81 33)
 # The logo box shows the stored picture unscaled in 24-bit colour: the same pixels.
 picture_match=0.002
 # A click that would show Bill early has had this long to show him.
@@ -84,10 +80,7 @@ click_at() {
 # --- The main window, after the splash ---------------------------------------
 
 game=$work/game
-mkdir -p "$game"
-for ((i = 0; i < 50; ++i)); do
-    echo "Tea Tree"
-done >"$game/wordlist.dat"
+write_word_list "$game" "Tea Tree"
 start_program "$game" about
 
 await_window "$main_title" 'the window "Japanese Kelvoru Tolvarin"'

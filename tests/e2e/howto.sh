@@ -21,13 +21,9 @@ for tool in openbox xwininfo xprop; do
     command -v "$tool" >/dev/null || fail "$tool is missing"
 done
 
-main_title='^Japanese Kelvoru Tolvarin$'
 howto_title='^How to Play Tolvarin\.\.\.\.$'
-# The main window's client area below its menu bar, and its controls there.
+# The main window's client area below its menu bar, and its label row.
 client_height=485
-entry_box=(320 376 41 33)
-guess_button=(368 376 89 33)
-give_up_button=(464 376 81 33)
 label_row=(16 336 600 33)
 # The menu titles in the menu bar (Fusion at 96 dpi), and the Help menu's first
 # entry, one entry's height below the bar.
@@ -180,10 +176,7 @@ guess_with_keyboard() { # letter, name
 # --- The program ---------------------------------------------------------------------
 
 game=$work/game
-mkdir -p "$game"
-for ((i = 0; i < 50; ++i)); do
-    echo "Tea Tree"
-done >"$game/wordlist.dat"
+write_word_list "$game" "Tea Tree"
 start_program "$game" howto
 
 await_window "$main_title" 'the window "Japanese Kelvoru Tolvarin"'

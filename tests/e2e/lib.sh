@@ -16,6 +16,17 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xserver.sh"
 
 magick=/usr/bin/convert
+
+# The main window's caption, and places of its controls in its client area; the
+# scripts that source this file use them.
+# shellcheck disable=SC2034
+{
+    main_title='^Japanese Kelvoru Tolvarin$'
+    entry_box=(320 376 41 33)
+    guess_button=(368 376 89 33)
+    give_up_button=(464 376 81 33)
+}
+
 # Seconds for the slowest expected change (the first start under sanitizers).
 patience=30
 
@@ -92,6 +103,16 @@ rmse() {
 within() { awk -v d="$1" -v limit="$2" 'BEGIN { exit !(d != "" && d <= limit) }'; }
 
 # --- The program --------------------------------------------------------------
+
+# Writes a word list of fifty times the same phrase into FOLDER, made first if
+# need be, so that every game there draws that phrase.
+write_word_list() {
+    local folder=$1 phrase=$2 i
+    mkdir -p "$folder"
+    for ((i = 0; i < 50; ++i)); do
+        echo "$phrase"
+    done >"$folder/wordlist.dat"
+}
 
 # Starts a copy of the program, not a link, from a folder: the program reads the
 # word list beside its own file. Its output goes to SCREENSHOT_FOLDER/LOG.log.

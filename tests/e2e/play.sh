@@ -29,7 +29,6 @@ winning_guesses=(t e a r)
 missing_guesses=(b c d f g h j)
 miss_scenes=(frame01 frame02 frame06 frame08 frame12 frame13 gamelose)
 
-main_title='^Japanese Kelvoru Tolvarin$'
 splash_title='^Form1$'
 # The splash's client area, which cuts the picture's last column and last two rows.
 splash_size=(399 248)
@@ -39,8 +38,6 @@ error_title='^Tolvarin$'
 client_height=485
 # The scene box's picture lies inside its 2-pixel border.
 scene_box=(58 10 506 318)
-entry_box=(320 376 41 33)
-guess_button=(368 376 89 33)
 missed_box=(288 424 137 49)
 # The label row: 25 labels on a step of 24; each label's last column lies under
 # its right-hand neighbour, so a tile of 24 columns is what a label shows.
@@ -278,10 +275,7 @@ watch_splash() {
 # --- First run: the splash, then a win, then a loss, then File > Exit ---------
 
 game=$work/game
-mkdir -p "$game"
-for ((i = 0; i < 50; ++i)); do
-    echo "$phrase"
-done >"$game/wordlist.dat"
+write_word_list "$game" "$phrase"
 watch_splash
 
 await_window "$main_title" 'the window "Japanese Kelvoru Tolvarin"'
