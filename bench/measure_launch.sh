@@ -8,18 +8,10 @@ set -euo pipefail
 build=$1
 runs=${2:-15}
 limit=${3:-1.1}
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 # shellcheck source-path=SCRIPTDIR source=../scripts/xserver.sh
 source "$(dirname "$0")/../scripts/xserver.sh"
-clean_desktop "$work"
-start_xvfb "$work" || exit 1
+begin_xserver_session || exit 1
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 

@@ -36,3 +36,18 @@ start_xvfb() {
     DISPLAY=:$(head -n 1 "$folder/display")
     export DISPLAY
 }
+
+# For a script that needs nothing else: a private folder `work` and an X server on
+# a clean desktop, both gone when the script exits.
+begin_xserver_session() {
+    work=$(mktemp -d)
+    xvfb_pid=
+    trap end_xserver_session EXIT
+    clean_desktop "$work"
+    start_xvfb "$work"
+}
+
+end_xserver_session() {
+    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
